@@ -1,0 +1,92 @@
+// The help: both languages' collections, their keyword index and named topics, the help window
+// opened from the main window's commands and the dialogs' Help buttons.
+#include "Hauptfenster.h"
+#include "platform/Sprachmodule.h"
+#include "ui/dialogs/Projektdaten.h"
+#include "ui/hilfe/Hilfe.h"
+#include "ui/hilfe/Hilfefenster.h"
+#include "ui/hilfe/Hilfesammlung.h"
+
+#include <QAction>
+#include <QHelpEngine>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace trv::test {
+namespace {
+
+const QStringList Themen{QStringLiteral("MaskeProjektdaten"), QStringLiteral("MaskeProjektverwaltung"),
+                         QStringLiteral("MaskeQuerkraft"), QStringLiteral("MaskeBewehrung"),
+                         QStringLiteral("MaskeStueckliste")};
+
+TEST(HilfeTest, BeideSprachenHabenStichwoerterUndAlleBenanntenThemen) {
+    QTemporaryDir cache;
+    for (const auto& [sprache, stichwort] :
+         {std::pair{QStringLiteral("de"), QStringLiteral("Bewehrung")},
+          std::pair{QStringLiteral("en"), QStringLiteral("reinforcement")}}) {
+        Hilfesammlung hilfe({QStringLiteral(TRV_BUILD_DIR)}, cache.path(), sprache);
+        ASSERT_TRUE(hilfe.Bereit()) << hilfe.Fehler().toStdString();
+        EXPECT_FALSE(hilfe.Stichwort(stichwort).isEmpty()) << stichwort.toStdString();
+        for (const QString& thema : Themen) {
+            const QUrl seite = hilfe.Thema(thema);
+            ASSERT_TRUE(seite.isValid() && !seite.isEmpty()) << sprache.toStdString() << " " << thema.toStdString();
+            EXPECT_FALSE(hilfe.Engine().fileData(seite).isEmpty()) << seite.toString().toStdString();
+        }
+        EXPECT_FALSE(hilfe.Engine().fileData(hilfe.Startseite()).isEmpty());
+    }
+}
+
+TEST(HilfeTest, SammlungAusEinemAnderenOrdnerWirdNeuAngemeldet) {
+    // The collection of an earlier installation points to a help file that is gone.
+    QTemporaryDir alt;
+    QTemporaryDir cache;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRV_BUILD_DIR "/trv-hilfe-en.qch"),
+                            alt.filePath(QStringLiteral("trv-hilfe-en.qch"))));
+    {
+        Hilfesammlung vorher({alt.path()}, cache.path(), QStringLiteral("en"));
+        ASSERT_TRUE(vorher.Bereit());
+    }
+    QFile::remove(alt.filePath(QStringLiteral("trv-hilfe-en.qch")));
+    Hilfesammlung hilfe({QStringLiteral(TRV_BUILD_DIR)}, cache.path(), QStringLiteral("en"));
+    ASSERT_TRUE(hilfe.Bereit()) << hilfe.Fehler().toStdString();
+    EXPECT_FALSE(hilfe.Engine().fileData(hilfe.Thema(QStringLiteral("MaskeBewehrung"))).isEmpty());
+
+    Hilfesammlung ohne({alt.path()}, cache.path(), QStringLiteral("en"));
+    EXPECT_FALSE(ohne.Bereit());
+    EXPECT_TRUE(ohne.Fehler().contains(QStringLiteral("trv-hilfe-en.qch")));
+}
+
+TEST(HilfeTest, BefehleUndHilfeknoepfeOeffnenDieSeiten) {
+    QTemporaryDir cache;
+    Hauptfenster h;
+    Hilfe hilfe({QStringLiteral(TRV_BUILD_DIR)}, cache.path(), h.fenster.get());
+    ASSERT_EQ(Hilfe::Programm(), &hilfe);
+
+    h->findChild<QAction*>(QStringLiteral("mnuUeberHilfe"))->trigger();
+    ASSERT_NE(hilfe.Fenster(), nullptr);
+    EXPECT_TRUE(hilfe.Fenster()->Seite().toString().endsWith(QStringLiteral("/using-help.html")))
+        << hilfe.Fenster()->Seite().toString().toStdString();
+    const auto* seite = hilfe.Fenster()->findChild<QTextBrowser*>(QStringLiteral("Hilfeseite"));
+    ASSERT_NE(seite, nullptr);
+    EXPECT_FALSE(seite->toPlainText().isEmpty());
+
+    TfrmProjektdaten dialog(TKProjektdaten{}, QStringLiteral("10.12.2026"), h.fenster.get());
+    auto* knopf = dialog.findChild<THilfeKnopf*>(QStringLiteral("BitBtnHilfe"));
+    ASSERT_NE(knopf, nullptr);
+    knopf->click();
+    EXPECT_EQ(hilfe.Fenster()->Seite(), hilfe.Fenster()->Sammlung().Thema(knopf->Thema()));
+    EXPECT_EQ(hilfe.Fenster()->Sammlung().Sprache(), QStringLiteral("en"));
+
+    // German texts bring the German help.
+    {
+        plattform::Sprachmodule module({QStringLiteral(TRV_BUILD_DIR)});
+        ASSERT_TRUE(module.SpracheLaden(plattform::sprache::Deutsch));
+        h->findChild<QAction*>(QStringLiteral("mnuHilfeInhalt"))->trigger();
+        EXPECT_EQ(hilfe.Fenster()->Sammlung().Sprache(), QStringLiteral("de"));
+    }
+}
+
+} // namespace
+} // namespace trv::test
