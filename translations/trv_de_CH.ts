@@ -1387,6 +1387,42 @@ Soll sie überschrieben werden?</translation>
         <comment>Options menu: design options</comment>
         <translation>&amp;Bemessung</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>undo|take back the last change</source>
+        <translation>rückgängig|die letzte Änderung zurücknehmen</translation>
+    </message>
+    <message>
+        <source>redo|make the change taken back again</source>
+        <translation>wiederholen|die zurückgenommene Änderung wieder ausführen</translation>
+    </message>
 </context>
 <context>
     <name>trv::Projektbefehle</name>
@@ -1405,6 +1441,14 @@ Soll sie überschrieben werden?</translation>
     <message>
         <source>Result sheets with their project (*.pdf *.PDF)</source>
         <translation>Ergebnisblätter mit ihrem Projekt (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <source>add position %1</source>
+        <translation>Position %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>delete position %1</source>
+        <translation>Position %1 löschen</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2288,42 @@ Das Programm wurde auf den im Handbuch genannten Betriebssystemen sorgfältig ge
 The program works with the default settings and keeps no changes of them.</source>
         <translation>Die Einstellungsdatei %1 kann nicht verwendet werden: %2.
 Das Programm arbeitet mit den Standardeinstellungen und speichert keine Änderungen daran.</translation>
+    </message>
+    <message>
+        <source>design options</source>
+        <translation>Bemessungsoptionen</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>Bearbei&amp;ten</translation>
+    </message>
+    <message>
+        <source>project data</source>
+        <translation>Projektdaten</translation>
+    </message>
+    <message>
+        <source>take over position</source>
+        <translation>Position übernehmen</translation>
+    </message>
+    <message>
+        <source>connector schedule</source>
+        <translation>Stückliste</translation>
+    </message>
+    <message>
+        <source>add to connector schedule</source>
+        <translation>in die Stückliste aufnehmen</translation>
+    </message>
+    <message>
+        <source>reinforcement</source>
+        <translation>Bewehrung</translation>
+    </message>
+    <message>
+        <source>project %1</source>
+        <translation>Projekt %1</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>Position %1</translation>
     </message>
 </context>
 <context>

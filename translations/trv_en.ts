@@ -1372,6 +1372,42 @@ Should this be overwritten?</source>
         <comment>Options menu: design options</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo|take back the last change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>redo|make the change taken back again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>trv::Projektbefehle</name>
@@ -1389,6 +1425,14 @@ Should this be overwritten?</source>
     </message>
     <message>
         <source>Result sheets with their project (*.pdf *.PDF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete position %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2223,6 +2267,42 @@ The program has been tested with care on the operating systems named in the manu
     <message>
         <source>The settings file %1 cannot be used: %2.
 The program works with the default settings and keeps no changes of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>design options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>project data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>take over position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connector schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add to connector schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reinforcement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>project %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1387,6 +1387,42 @@ Should this be overwritten?</source>
         <comment>Options menu: design options</comment>
         <translation>C&amp;álculo</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>undo|take back the last change</source>
+        <translation>deshacer|deshacer el último cambio</translation>
+    </message>
+    <message>
+        <source>redo|make the change taken back again</source>
+        <translation>rehacer|rehacer el cambio deshecho</translation>
+    </message>
 </context>
 <context>
     <name>trv::Projektbefehle</name>
@@ -1405,6 +1441,14 @@ Should this be overwritten?</source>
     <message>
         <source>Result sheets with their project (*.pdf *.PDF)</source>
         <translation>Hojas de resultados con su proyecto (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <source>add position %1</source>
+        <translation>añadir la posición %1</translation>
+    </message>
+    <message>
+        <source>delete position %1</source>
+        <translation>eliminar la posición %1</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2288,42 @@ El programa se ha probado cuidadosamente en los sistemas operativos indicados en
 The program works with the default settings and keeps no changes of them.</source>
         <translation>No se puede usar el archivo de configuración %1: %2.
 El programa trabaja con la configuración predeterminada y no guarda cambios en ella.</translation>
+    </message>
+    <message>
+        <source>design options</source>
+        <translation>opciones de cálculo</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>Edici&amp;ón</translation>
+    </message>
+    <message>
+        <source>project data</source>
+        <translation>datos del proyecto</translation>
+    </message>
+    <message>
+        <source>take over position</source>
+        <translation>adoptar una posición</translation>
+    </message>
+    <message>
+        <source>connector schedule</source>
+        <translation>lista de piezas</translation>
+    </message>
+    <message>
+        <source>add to connector schedule</source>
+        <translation>añadir a la lista de piezas</translation>
+    </message>
+    <message>
+        <source>reinforcement</source>
+        <translation>armadura</translation>
+    </message>
+    <message>
+        <source>project %1</source>
+        <translation>proyecto %1</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>posición %1</translation>
     </message>
 </context>
 <context>

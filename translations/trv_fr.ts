@@ -1387,6 +1387,42 @@ Voulez-vous la remplacer ?</translation>
         <comment>Options menu: design options</comment>
         <translation>Ca&amp;lcul</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>undo|take back the last change</source>
+        <translation>annuler|annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>redo|make the change taken back again</source>
+        <translation>rétablir|rétablir la modification annulée</translation>
+    </message>
 </context>
 <context>
     <name>trv::Projektbefehle</name>
@@ -1405,6 +1441,14 @@ Voulez-vous la remplacer ?</translation>
     <message>
         <source>Result sheets with their project (*.pdf *.PDF)</source>
         <translation>Notes de calcul avec leur projet (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <source>add position %1</source>
+        <translation>ajouter la position %1</translation>
+    </message>
+    <message>
+        <source>delete position %1</source>
+        <translation>supprimer la position %1</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2288,42 @@ Le programme a été testé avec soin sur les systèmes d&apos;exploitation indi
 The program works with the default settings and keeps no changes of them.</source>
         <translation>Le fichier de paramètres %1 ne peut pas être utilisé : %2.
 Le programme travaille avec les paramètres par défaut et n&apos;en conserve aucune modification.</translation>
+    </message>
+    <message>
+        <source>design options</source>
+        <translation>options de calcul</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>project data</source>
+        <translation>données du projet</translation>
+    </message>
+    <message>
+        <source>take over position</source>
+        <translation>reprendre une position</translation>
+    </message>
+    <message>
+        <source>connector schedule</source>
+        <translation>nomenclature</translation>
+    </message>
+    <message>
+        <source>add to connector schedule</source>
+        <translation>ajouter à la nomenclature</translation>
+    </message>
+    <message>
+        <source>reinforcement</source>
+        <translation>armature</translation>
+    </message>
+    <message>
+        <source>project %1</source>
+        <translation>projet %1</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>position %1</translation>
     </message>
 </context>
 <context>

@@ -917,7 +917,7 @@ Sovrascriverla?</translation>
     <message>
         <source>The arbitrary load profile needs at least two points. Please enter the load profile!</source>
         <comment>PlausiLastprofil</comment>
-        <translation>Il carico arbitrario richiede almeno due punti. Inserire l'andamento del carico!</translation>
+        <translation>Il carico arbitrario richiede almeno due punti. Inserire l&apos;andamento del carico!</translation>
     </message>
     <message>
         <source>The load needs more than %1 shear connectors in one row. These types cannot be arranged; choose a stronger type or divide the joint.</source>
@@ -1387,6 +1387,42 @@ Sovrascriverla?</translation>
         <comment>Options menu: design options</comment>
         <translation>&amp;Calcolo</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <translation>&amp;Ripeti: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>undo|take back the last change</source>
+        <translation>annulla|annulla l&apos;ultima modifica</translation>
+    </message>
+    <message>
+        <source>redo|make the change taken back again</source>
+        <translation>ripeti|ripeti la modifica annullata</translation>
+    </message>
 </context>
 <context>
     <name>trv::Projektbefehle</name>
@@ -1405,6 +1441,14 @@ Sovrascriverla?</translation>
     <message>
         <source>Result sheets with their project (*.pdf *.PDF)</source>
         <translation>Fogli dei risultati con il loro progetto (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <source>add position %1</source>
+        <translation>aggiungi la posizione %1</translation>
+    </message>
+    <message>
+        <source>delete position %1</source>
+        <translation>elimina la posizione %1</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2288,42 @@ Il programma è stato testato con cura sui sistemi operativi indicati nel manual
 The program works with the default settings and keeps no changes of them.</source>
         <translation>Il file delle impostazioni %1 non può essere usato: %2.
 Il programma lavora con le impostazioni predefinite e non ne conserva le modifiche.</translation>
+    </message>
+    <message>
+        <source>design options</source>
+        <translation>opzioni di calcolo</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>Modific&amp;he</translation>
+    </message>
+    <message>
+        <source>project data</source>
+        <translation>dati del progetto</translation>
+    </message>
+    <message>
+        <source>take over position</source>
+        <translation>riprendi una posizione</translation>
+    </message>
+    <message>
+        <source>connector schedule</source>
+        <translation>distinta connettori</translation>
+    </message>
+    <message>
+        <source>add to connector schedule</source>
+        <translation>aggiungi alla distinta connettori</translation>
+    </message>
+    <message>
+        <source>reinforcement</source>
+        <translation>armatura</translation>
+    </message>
+    <message>
+        <source>project %1</source>
+        <translation>progetto %1</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>posizione %1</translation>
     </message>
 </context>
 <context>

@@ -1383,6 +1383,42 @@ Should this be overwritten?</source>
         <comment>Options menu: design options</comment>
         <translation>Bereke&amp;ning</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation>&amp;Ongedaan maken: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieuw &amp;uitvoeren</translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <translation>Opnieuw &amp;uitvoeren: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>undo|take back the last change</source>
+        <translation>ongedaan maken|de laatste wijziging ongedaan maken</translation>
+    </message>
+    <message>
+        <source>redo|make the change taken back again</source>
+        <translation>opnieuw|de ongedaan gemaakte wijziging opnieuw uitvoeren</translation>
+    </message>
 </context>
 <context>
     <name>trv::Projektbefehle</name>
@@ -1401,6 +1437,14 @@ Should this be overwritten?</source>
     <message>
         <source>Result sheets with their project (*.pdf *.PDF)</source>
         <translation>Rekenbladen met hun project (*.pdf *.PDF)</translation>
+    </message>
+    <message>
+        <source>add position %1</source>
+        <translation>positie %1 toevoegen</translation>
+    </message>
+    <message>
+        <source>delete position %1</source>
+        <translation>positie %1 verwijderen</translation>
     </message>
 </context>
 <context>
@@ -2240,6 +2284,42 @@ Het programma is zorgvuldig getest op de besturingssystemen die in de handleidin
 The program works with the default settings and keeps no changes of them.</source>
         <translation>Het instellingenbestand %1 kan niet worden gebruikt: %2.
 Het programma werkt met de standaardinstellingen en bewaart geen wijzigingen daarvan.</translation>
+    </message>
+    <message>
+        <source>design options</source>
+        <translation>berekeningsopties</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>Bew&amp;erken</translation>
+    </message>
+    <message>
+        <source>project data</source>
+        <translation>projectgegevens</translation>
+    </message>
+    <message>
+        <source>take over position</source>
+        <translation>positie overnemen</translation>
+    </message>
+    <message>
+        <source>connector schedule</source>
+        <translation>stuklijst</translation>
+    </message>
+    <message>
+        <source>add to connector schedule</source>
+        <translation>aan de stuklijst toevoegen</translation>
+    </message>
+    <message>
+        <source>reinforcement</source>
+        <translation>wapening</translation>
+    </message>
+    <message>
+        <source>project %1</source>
+        <translation>project %1</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>positie %1</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,18 @@ TKAnwendung::~TKAnwendung() {
     SchreibeFloat(ini_, einstellung::LinienlastRechtsTgq, b.LinienLastRechts().gq());
 }
 
+TKAnwendung TKAnwendung::Abzug() const {
+    TKAnwendung abzug;
+    abzug.InhaltUebernehmen(*this);
+    return abzug;
+}
+
+void TKAnwendung::InhaltUebernehmen(const TKAnwendung& andere) {
+    TKIniDatei ini = ini_;
+    *this = andere;
+    ini_ = std::move(ini);
+}
+
 TKModell::TKModell(TKIniDatei ini, TKRegional regional)
     : ini_(std::move(ini)), regional_(std::move(regional)),
       projektbeschreibung_(regional_.HeuteKurz) {

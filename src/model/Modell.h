@@ -89,6 +89,14 @@ public:
     // positions and looks each one up once).
     bool XMLElementLesen(xml::TKElement element);
 
+    // Every value of the position, results included, as its project file element writes it:
+    // two positions with the same text hold the same values.
+    std::string Abdruck() const;
+    // A copy of the contents that writes no settings when it goes (an undo step's record).
+    TKAnwendung Abzug() const;
+    // Takes the contents of another position; the settings file this one writes to stays.
+    void InhaltUebernehmen(const TKAnwendung& andere);
+
 private:
     TKIniDatei ini_;
     std::uint8_t aktLand_ = 0;

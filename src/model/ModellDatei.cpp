@@ -74,6 +74,12 @@ bool TKAnwendung::XMLElementLesen(xml::TKElement element) {
            ergebnisse_.XMLLesen(l.Element(), "cErgebnisse");
 }
 
+std::string TKAnwendung::Abdruck() const {
+    xml::TKDokument dok;
+    XMLSchreiben(dok.WurzelAnlegen("Abdruck"), "Position", '.');
+    return dok.AlsText();
+}
+
 xml::TKDokument TKModell::DokumentErstellen(const std::string& dateiName) const {
     xml::TKDokument dok;
     xml::TKElement p = ProjektdokumentAnlegen(dok, dateiName);

@@ -1,5 +1,6 @@
 #include "sketches/Skizzenmodell.h"
 
+#include "calculation/Katalog.h"
 #include "model/Modell.h"
 
 #include <QRect>
@@ -8,12 +9,11 @@ namespace trv {
 
 namespace {
 
-// Connector distances, by and number of connectors always come from the position's result
-// of its selected type, whatever catalog record gives the dimensions.
+// Connector distances, by and number of connectors come from the position's result of type
+// typ, whatever catalog record gives the dimensions.
 Skizzenquelle Quelle(const TKDornDaten& dorn, const TKGeometrie& geometrie,
-                     const TKAnwendung& anwendung) {
+                     const TKAnwendung& anwendung, int typ) {
     const TKErgebnisse& erg = anwendung.Ergebnisse();
-    const int typ = erg.AktDorn();
     const TKDornErgebnis& ergebnis = erg.DornErgebnis(typ);
     return {dorn,
             geometrie,
@@ -33,16 +33,18 @@ Skizzenrechteck Skizzenrechteck::Aus(const QRect& r) {
 
 Skizzenquelle ErgebnisQuelle(const TKAnwendung& anwendung) {
     const TKErgebnisse& erg = anwendung.Ergebnisse();
-    return Quelle(erg.DornDaten(erg.AktDorn()), anwendung.Geometrie(), anwendung);
+    return Quelle(erg.DornDaten(erg.AktDorn()), anwendung.Geometrie(), anwendung, erg.AktDorn());
 }
 
 Skizzenquelle EingabeQuelle(const TKModell& modell, const TKAnwendung& anwendung) {
-    return Quelle(modell.DornDaten(), modell.EingabeGeometrie(), anwendung);
+    return Quelle(modell.DornDaten(), modell.EingabeGeometrie(), anwendung,
+                  DornTypBegrenzt(modell.EingabeDorn()));
 }
 
 Skizzenquelle BlattQuelle(const TKModell& modell, const TKAnwendung& anwendung) {
     const TKErgebnisse& erg = anwendung.Ergebnisse();
-    return Quelle(erg.DornDaten(erg.AktDorn()), modell.EingabeGeometrie(), anwendung);
+    return Quelle(erg.DornDaten(erg.AktDorn()), modell.EingabeGeometrie(), anwendung,
+                  erg.AktDorn());
 }
 
 TrDaten SkizzeVorbereiten(QPainter& canvas, const Skizzenrechteck& r, Skizzentyp typ,

@@ -214,7 +214,7 @@ TEST_F(BewehrungTest, EveryWayOutRestoresTheSpacingRule) {
     EXPECT_EQ(ErsteAbweichung(Projekttext(), vorher), "");
 
     // Without calculated results there is nothing to change.
-    befehle.AnzeigeModusSetzen(amEingabe);
+    befehle.EingabenGeaendert();
     TfrmBewehrung dialog(zustand);
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(Position().MaxDornabstand(), 0);

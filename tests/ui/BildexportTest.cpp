@@ -126,7 +126,7 @@ TEST(BildexportTest, SkizzeAlsVektorbildMitUndOhneVierteSkizze) {
         SCOPED_TRACE(datei);
         Umgebung u(Daten(datei));
         ASSERT_EQ(u.zustand.Modus(), amUebersicht);
-        u.zustand.Modell().SetSkizzeAnzeige(2);
+        u.befehle.SkizzeWaehlen(2);
         // The name is cut at its first dot: "einzeldorn.TRV.svg" would become "einzeldorn.svg".
         const QString ziel =
             ordner.filePath(QString::fromLatin1(datei).section('.', 0, 0) + QStringLiteral(".svg"));
@@ -148,8 +148,8 @@ TEST(BildexportTest, SkizzeAlsVektorbildMitUndOhneVierteSkizze) {
 
 TEST(BildexportTest, EingabeskizzeAlsVektorbildInDerGroesseDesSkizzenbilds) {
     Umgebung u(Daten("platte-platte.TRV"));
-    u.befehle.AnzeigeModusSetzen(amEingabe);
-    ASSERT_EQ(u.zustand.Modell().SkizzeAnzeige(), 4);
+    u.befehle.EingabenGeaendert();
+    ASSERT_EQ(u.zustand.Ansicht().Skizze(), Ansichtszustand::Eingabeskizze);
     QTemporaryDir ordner;
     const QString ziel = ordner.filePath(QStringLiteral("eingabe.svg"));
     u.dialog.Antworten.push_back(Filterwahl{ziel, 1});

@@ -284,6 +284,7 @@ TEST(ProjektverwaltungTest, RemembersTheFolderForTheNextOpening) {
 
 TEST(ProjektverwaltungTest, OpenProjectAsksTheSaveQuestionFirst) {
     Umgebung u;
+    u.zustand.Modell().Projektbeschreibung().SetBauvorhaben("Bridge"); // a changed project
     {
         TfrmProjektverwaltung fenster(u.befehle, u.fragen);
         fenster.DateiWaehlen(DreiPositionen);

@@ -182,7 +182,7 @@ TEST(DruckTest, OhneGueltigeErgebnisseOderAbgebrochenWirdNichtsGedruckt) {
     Druckumgebung u(QStringLiteral(TRV_TEST_DATA_DIR "/platte-platte.TRV"));
     u.fragen.Dateien.push_back(QString()); // cancels the file dialog
     EXPECT_FALSE(u.druck.Drucken());
-    u.befehle.AnzeigeModusSetzen(amEingabe);
+    u.befehle.EingabenGeaendert();
     EXPECT_FALSE(u.druck.Drucken());
     EXPECT_EQ(u.fragen.Dialoge.size(), 1u) << "input mode asks for nothing";
     EXPECT_TRUE(u.fragen.Meldungen.isEmpty());

@@ -105,7 +105,7 @@ TEST_F(DxfBefehleTest, EveryWayOfSavingWritesTheFileOfTrvCli) {
 }
 
 TEST_F(DxfBefehleTest, WithoutValidResultsThereIsNothingToDrawAndNothingIsWritten) {
-    befehle.AnzeigeModusSetzen(amEingabe);
+    befehle.EingabenGeaendert();
     EXPECT_FALSE(DxfExportMoeglich(zustand));
     const QString ziel = ordner.filePath(QStringLiteral("eingabe.dxf"));
     EXPECT_FALSE(DxfBewehrungErzeugen(TDxfModus::Speichern, ziel, zustand, fragen, nullptr));

@@ -189,7 +189,7 @@ TEST(EingabeMonkey, EveryFieldAndBothDialogs) {
     ASSERT_TRUE(p.Aktiv);
     Projektbefehle befehle(p.zustand, fragen);
     QObject::connect(&p.panel, &TEingabepanel::EingabeBegonnen, &befehle,
-                     [&] { befehle.AnzeigeModusSetzen(amEingabe); });
+                     [&] { befehle.EingabenGeaendert(); });
     TfrmBemessung bemessung(p.zustand, fragen, &p.panel);
     p.panel.SetDialogstart([&](TfrmbeliebigeLast& d) {
         ProfilSchritte(affe, d, p.zustand);

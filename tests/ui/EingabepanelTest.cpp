@@ -163,7 +163,7 @@ TEST(Eingabepanel, FirstKeystrokeEndsTheResultsOnce) {
     ASSERT_TRUE(p.Aktiv);
     Projektbefehle befehle(p.zustand, p.eigeneFragen);
     QObject::connect(&p.panel, &TEingabepanel::EingabeBegonnen, &befehle,
-                     [&] { befehle.AnzeigeModusSetzen(amEingabe); });
+                     [&] { befehle.EingabenGeaendert(); });
     QSignalSpy begonnen(&p.panel, &TEingabepanel::EingabeBegonnen);
     QSignalSpy geschrieben(&p.panel, &TEingabepanel::EingabeGeschrieben);
     befehle.AnzeigeModusSetzen(amUebersicht);

@@ -1,8 +1,11 @@
 // The main window driven as a user would: commands, positions, modes, the result list, the
 // tree and the keyboard. Questions are answered by script; an unanswered one fails the test.
 #include "Hauptfenster.h"
+#include "calculation/Katalog.h"
 #include "model/Nutzertext.h"
 #include "model/Zahlen.h"
+#include "sketches/Skizzenmodell.h"
+#include "sketches/TrDaten.h"
 #include "ui/main/Befehle.h"
 #include "ui/main/Blattansicht.h"
 #include "ui/main/Eingabebaum.h"
@@ -83,10 +86,12 @@ TEST(HauptmaskeTest, BerechnungFuelltDieListeUndWaehltDenVorschlag) {
     EXPECT_TRUE(f->Aktionen().mnuInStueckliste->isEnabled());
     EXPECT_FALSE(f->Aktionen().mnuSystemeingabe->isEnabled());
 
-    // Another row makes its type the position's connector and the sketch's.
+    // Another row makes its type the position's connector and the result sketches'; the
+    // input sketch keeps the project's input connector.
     liste->setCurrentItem(liste->topLevelItem(12));
     EXPECT_EQ(e.AktDorn(), 12);
-    EXPECT_EQ(f->Zustand().Modell().DornDaten().DornIndex(), 12);
+    EXPECT_EQ(ErgebnisQuelle(f->Zustand().Anwendung()).Dorn.DornIndex(), 12);
+    EXPECT_EQ(f->Zustand().Modell().DornDaten().DornIndex(), f->Zustand().Modell().EingabeDorn());
 }
 
 TEST(HauptmaskeTest, UnplausibleEingabenZeigenHinweiseUndLassenKeineAltenErgebnisse) {
@@ -203,7 +208,7 @@ TEST(HauptmaskeTest, NachJedemWechselZeigtDieSkizzeDenGedruecktenKnopf) {
     f->show();
     TKModell& m = f->Zustand().Modell();
     const auto zeigtSchnitt = [&] {
-        return f->Zustand().Modus() == amUebersicht && m.SkizzeAnzeige() == 2 &&
+        return f->Zustand().Modus() == amUebersicht && f->Zustand().Ansicht().Skizze() == 2 &&
                f->Aktionen().tbSchnitt->isChecked();
     };
     ASSERT_EQ(f->Zustand().Modus(), amUebersicht);
@@ -225,14 +230,14 @@ TEST(HauptmaskeTest, NachJedemWechselZeigtDieSkizzeDenGedruecktenKnopf) {
     ASSERT_TRUE(f->Kommandos().DateiOeffnen(datei));
     const TKModell& geoeffnet = f->Zustand().Modell(); // a new model replaced the old one
     const int gespeichert = geoeffnet.ErgebnisAnzeige();
-    EXPECT_EQ(geoeffnet.SkizzeAnzeige(), gespeichert);
+    EXPECT_EQ(f->Zustand().Ansicht().Skizze(), gespeichert);
     const QAction* knopf[] = {f->Aktionen().tbAnsicht, f->Aktionen().tbDraufsicht,
                               f->Aktionen().tbSchnitt, f->Aktionen().tbReihenAnsicht};
     EXPECT_TRUE(knopf[gespeichert]->isChecked());
 
     // Enter on a command button under the tree moves on and presses nothing.
     f->Aktionen().mnuSystemeingabe->trigger();
-    f->Kommandos().AnzeigeModusSetzen(amEingabe);
+    f->Kommandos().EingabenGeaendert();
     auto* rechnen = f->findChild<QAbstractButton*>(QStringLiteral("BitBtnBerechnen"));
     ASSERT_NE(rechnen, nullptr);
     rechnen->setFocus();
@@ -274,6 +279,7 @@ TEST(HauptmaskeTest, BaumWechseltPositionenUndGruppenknotenTunNichts) {
     // The header fields follow into the tree.
     QTest::keyClicks(f->Bauvorhaben(), QStringLiteral("Bridge"));
     EXPECT_NE(KnotenMitText(baum, QStringLiteral("Project: Bridge")), nullptr);
+    f->Aktionen().mnuNeuBerechnung->trigger(); // a command takes the typed text over
     EXPECT_EQ(f->Zustand().Modell().Projektbeschreibung().Bauvorhaben(), "Bridge");
 }
 
@@ -434,20 +440,24 @@ TEST(HauptmaskeTest, SpeichernUndOeffnenUeberDieBefehle) {
     ASSERT_TRUE(f->Kommandos().Speichern());
     EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral("neu.TRV")));
 
-    // New after the save question (No), then Open of the saved file: both positions back,
-    // calculated, and the current one shown with its list.
-    f.fragen.Antworten.push_back(Antwort::Nein);
+    // New and then Open of the saved file, without a save question (nothing changed since
+    // the save): both positions back, calculated, and the current one shown with its list.
+    const qsizetype fragen = f.fragen.Fragen.size();
     f->Aktionen().mnuNeu->trigger();
     EXPECT_EQ(f->Zustand().Modell().AnzAnwendung(), 1);
     EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(": Unnamed")));
-    f.fragen.Antworten.push_back(Antwort::Nein);
     f.fragen.Dateien.push_back(datei + QStringLiteral(".TRV"));
     ASSERT_TRUE(f->Kommandos().Oeffnen());
     EXPECT_EQ(f->Zustand().Modell().AnzAnwendung(), 2);
     EXPECT_EQ(f->Zustand().Modus(), amUebersicht);
     EXPECT_EQ(f->Baum()->AnzahlPositionen(), 2);
+    EXPECT_EQ(f.fragen.Fragen.size(), fragen);
 
-    // Cancel in the save question keeps the window open.
+    // An unchanged project closes without a question; Cancel in the save question of a
+    // changed one keeps the window open.
+    EXPECT_FALSE(f->Kommandos().Geaendert());
+    f->Zustand().Modell().Projektbeschreibung().SetBauvorhaben("Bridge");
+    EXPECT_TRUE(f->Kommandos().Geaendert());
     f.fragen.Antworten.push_back(Antwort::Abbrechen);
     EXPECT_FALSE(f->close());
     EXPECT_TRUE(f->isVisible());
@@ -505,7 +515,7 @@ TEST(HauptmaskeTest, EinFeldOhneAenderungAendertNichtsUndJedeFolgeGiltAlsEingabe
     EXPECT_EQ(f->Zustand().Modus(), amUebersicht);
     // The same thickness typed again sets the height: the results go with it.
     TippenOhneVerlassen(panel.Feld(TFeld::PlatteDicke), QStringLiteral("250"));
-    f->Zustand().SetModus(amUebersicht); // typing already left it; only the exit is tested
+    f->Kommandos().AnzeigeModusSetzen(amUebersicht); // typing left it; the exit is tested
     QTest::keyClick(panel.Feld(TFeld::PlatteDicke), Qt::Key_Tab);
     EXPECT_DOUBLE_EQ(g.Nutzhoehe(), 210);
     EXPECT_EQ(f->Zustand().Modus(), amEingabe);

@@ -44,26 +44,26 @@ const QString Beispiel = QStringLiteral(TRV_EXAMPLES_DIR "/several-positions-wit
 class Projekt : public ::testing::Test {
 protected:
     Projekt() {
-        Projektbefehle befehle(zustand_, fragen_);
-        EXPECT_TRUE(befehle.ProjektLaden(Beispiel));
+        EXPECT_TRUE(befehle_.ProjektLaden(Beispiel));
         EXPECT_TRUE(fragen_.Meldungen.isEmpty()) << fragen_.Meldungen.join('\n').toStdString();
     }
     TKStueckliste& Stueckliste() { return zustand_.Modell().Stueckliste(); }
 
     Projektzustand zustand_{TKIniDatei{}, TKRegional::Standard()};
     Testrueckfragen fragen_;
+    Projektbefehle befehle_{zustand_, fragen_};
 };
 
 TEST_F(Projekt, AufnehmenNurMitGueltigenErgebnissenUndJeAntwort) {
     ASSERT_EQ(Stueckliste().AnzEintraege(), 4);
     zustand_.Modell().SetAktAnwendung(2);
     // Input mode: the results shown are not valid; nothing is asked and nothing added.
-    zustand_.SetModus(amEingabe);
+    befehle_.AnzeigeModusSetzen(amEingabe);
     EXPECT_FALSE(InStuecklisteAufnehmen(zustand_, fragen_, QStringLiteral("2")));
     EXPECT_TRUE(fragen_.Fragen.isEmpty());
     EXPECT_EQ(Stueckliste().AnzEintraege(), 4);
 
-    zustand_.SetModus(amUebersicht);
+    befehle_.AnzeigeModusSetzen(amUebersicht);
     const StuecklistenEintrag alt = Stueckliste().GetEintrag(2);
     ASSERT_EQ(Feld(alt, stk::AnzahlPos), "2");
     // No: the existing entry of position 2 stays, a second one is appended.

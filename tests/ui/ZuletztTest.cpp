@@ -103,6 +103,7 @@ TEST(ZuletztTest, MenueBietetGeoeffneteUndGespeicherteProjekteAn) {
     // After a restart the list is there; an entry opens its project after the save question.
     Fenster f(o);
     ASSERT_EQ(f.Eintraege().size(), 3);
+    f.fenster.Zustand().Modell().Projektbeschreibung().SetBauvorhaben("Bridge");
     f.fragen.Antworten = {Antwort::Nein};
     f.fenster.ZuletztMenue()->actions().at(1)->trigger();
     EXPECT_EQ(f.fragen.Fragen.size(), 1);
@@ -180,6 +181,7 @@ TEST(ZuletztTest, GezogeneProjektdateiWirdNachDerSpeicherfrageGeoeffnet) {
     EXPECT_TRUE(betreten.isAccepted());
 
     // A drop follows the entry of the drag. Cancelled at the save question: the project stays.
+    f.fenster.Zustand().Modell().Projektbeschreibung().SetBauvorhaben("Bridge");
     f.fragen.Antworten = {Antwort::Abbrechen};
     QDropEvent abwurf(mitte, Qt::CopyAction, eine.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&f.fenster, &abwurf);

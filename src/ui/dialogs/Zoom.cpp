@@ -139,7 +139,7 @@ void TfrmZoom::Zeichnen() {
     bild.setDevicePixelRatio(faktor);
     bild.fill(Qt::white);
     const TKModell& modell = zustand_.Modell();
-    const int anzeige = modell.SkizzeAnzeige();
+    const int anzeige = zustand_.Ansicht().Skizze();
     if (anzeige <= 4 && !groesse.isEmpty()) {
         const TKSkizzen skizzen(modell, zustand_.Anwendung(), zustand_.Farben(),
                                 zustand_.Dezimaltrenner());

@@ -12,8 +12,6 @@ namespace trv {
 
 namespace {
 
-constexpr const char* VerfuegbarEigenschaft = "trvVerfuegbar";
-
 QAction* Aktion(QObject* eltern, const char* name, bool schaltbar = false) {
     auto* a = new QAction(eltern);
     a->setObjectName(QString::fromLatin1(name));
@@ -71,14 +69,10 @@ Befehle::Befehle(QObject* eltern) : QObject(eltern) {
     popmnuVergroessern = Aktion(this, "popmnuVergroessern");
     popmnuDXFExport = Aktion(this, "popmnuDXFExport");
 
-    // Commands whose windows this program has from the start; the others are switched on by
-    // whoever wires them.
-    for (QAction* a :
-         {mnuNeu, mnuOeffnen, mnuSpeichern, mnuSpeichernUnter, mnuDruckereinrichten, mnuBeenden,
-          mnuPositionHinzufuegen, mnuPositionLoeschen, mnuEingabebaum, mnuSystemeingabe,
-          mnuNeuBerechnung, mnuVorschau, tbAnsicht, tbDraufsicht, tbSchnitt, tbReihenAnsicht}) {
-        SetVerfuegbar(a, true);
-    }
+    mnuRueckgaengig = Aktion(this, "mnuRueckgaengig");
+    mnuWiederholen = Aktion(this, "mnuWiederholen");
+    mnuRueckgaengig->setEnabled(false);
+    mnuWiederholen->setEnabled(false);
     const std::pair<QAction*, const char*> symbole[] = {
         {mnuNeu, "neu"},
         {mnuOeffnen, "oeffnen"},
@@ -125,12 +119,14 @@ Befehle::Befehle(QObject* eltern) : QObject(eltern) {
     retranslateUi();
 }
 
-bool Befehle::Verfuegbar(const QAction* aktion) {
-    return aktion->property(VerfuegbarEigenschaft).toBool();
-}
-
-void Befehle::SetVerfuegbar(QAction* aktion, bool verfuegbar) {
-    aktion->setProperty(VerfuegbarEigenschaft, verfuegbar);
+void Befehle::VerlaufBenennen(const QString& rueckgaengig, const QString& wiederholen) {
+    rueckgaengigName_ = rueckgaengig;
+    wiederholenName_ = wiederholen;
+    mnuRueckgaengig->setEnabled(!rueckgaengig.isEmpty());
+    mnuWiederholen->setEnabled(!wiederholen.isEmpty());
+    mnuRueckgaengig->setText(rueckgaengig.isEmpty() ? tr("&Undo")
+                                                    : tr("&Undo: %1").arg(rueckgaengig));
+    mnuWiederholen->setText(wiederholen.isEmpty() ? tr("&Redo") : tr("&Redo: %1").arg(wiederholen));
 }
 
 void Befehle::HinweisSetzen(QAction* aktion, const QString& hinweis) {
@@ -230,6 +226,11 @@ void Befehle::retranslateUi() {
     // key away.
     mnuNeuBerechnung->setShortcut(QKeySequence(tr("F9")));
     mnuHilfeInhalt->setShortcut(QKeySequence(QKeySequence::HelpContents));
+    mnuRueckgaengig->setShortcut(QKeySequence(tr("Ctrl+Z")));
+    mnuWiederholen->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});
+    HinweisSetzen(mnuRueckgaengig, tr("undo|take back the last change"));
+    HinweisSetzen(mnuWiederholen, tr("redo|make the change taken back again"));
+    VerlaufBenennen(rueckgaengigName_, wiederholenName_);
 }
 
 } // namespace trv

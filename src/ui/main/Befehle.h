@@ -10,9 +10,7 @@ class QAction;
 namespace trv {
 
 // One action per command of the main window, shared by the menu, the main tool bar, the
-// buttons below the tree and the input tree. Actions are made for every command; the main
-// window shows only those it has wired (a command whose window does not exist is absent,
-// never a dead entry).
+// buttons below the tree and the input tree.
 class Befehle : public QObject {
     Q_OBJECT
 public:
@@ -69,9 +67,14 @@ public:
     QAction* popmnuVergroessern;
     QAction* popmnuDXFExport;
 
-    // Whether a command is wired (its window or function exists).
-    static bool Verfuegbar(const QAction* aktion);
-    static void SetVerfuegbar(QAction* aktion, bool verfuegbar);
+    // Undo and Redo, named after the step they take back or make again ("" when none).
+    QAction* mnuRueckgaengig;
+    QAction* mnuWiederholen;
+    void VerlaufBenennen(const QString& rueckgaengig, const QString& wiederholen);
+
+private:
+    QString rueckgaengigName_;
+    QString wiederholenName_;
 };
 
 } // namespace trv

@@ -98,8 +98,7 @@ void Bildexport::BildInZwischenablage(const QImage& bild) {
 }
 
 QSize Bildexport::SkizzenGroesse(Bildquelle quelle, const QImage& bild) const {
-    const bool ergebnisskizze =
-        zustand_.ErgebnisseGueltig() && zustand_.Modell().SkizzeAnzeige() != 4;
+    const bool ergebnisskizze = zustand_.Ansicht().Skizze() < Ansichtszustand::Eingabeskizze;
     if (quelle == Bildquelle::Skizze && ergebnisskizze) {
         return {VierSkizzenSeite, VierSkizzenSeite};
     }
@@ -111,9 +110,9 @@ void Bildexport::SkizzeVektoriell(QPainter& canvas, Bildquelle quelle, const QRe
     const TKModell& modell = zustand_.Modell();
     const TKAnwendung& anwendung = zustand_.Anwendung();
     const TKSkizzen skizzen(modell, anwendung, zustand_.Farben(), zustand_.Dezimaltrenner());
-    // Results that are not valid are never drawn: the inputs may have changed since.
-    const int anzeige = zustand_.ErgebnisseGueltig() ? modell.SkizzeAnzeige() : 4;
-    if (quelle == Bildquelle::Skizze && anzeige != 4) {
+    // Results that are not valid are never drawn: input mode shows the input sketch.
+    const int anzeige = zustand_.Ansicht().Skizze();
+    if (quelle == Bildquelle::Skizze && anzeige < Ansichtszustand::Eingabeskizze) {
         const int seite = std::min(flaeche.width(), flaeche.height());
         VierSkizzenZeichnen(canvas, QRect(flaeche.topLeft(), QSize(seite, seite)), skizzen,
                             anwendung.BelastungDesign().Belastungsfall() != 0, stiftFaktor);

@@ -11,6 +11,7 @@
 #include "printing/Positionsskizzen.h"
 #include "printing/Seitenmasse.h"
 #include "sketches/Skizzen.h"
+#include "sketches/Skizzenanzeige.h"
 #include "ui/dialogs/About.h"
 #include "ui/dialogs/Bemessung.h"
 #include "ui/dialogs/Bewehrung.h"
@@ -157,7 +158,7 @@ TfrmHauptMaske::~TfrmHauptMaske() {
     // Nothing is drawn any more while the project goes, and no control reacts any more: the
     // window's base destroys the controls after the project, and a field that still has the
     // focus would take its text over into a project already gone when it loses the focus.
-    zustand_.Modell().SetSkizzeAnzeige(5);
+    kommandos_->AnsichtBeenden();
     for (QWidget* w : findChildren<QWidget*>()) {
         w->blockSignals(true);
     }
@@ -191,7 +192,6 @@ void TfrmHauptMaske::FensterAufbauen() {
     StatusleisteAufbauen();
 
     popmnuExpotieren_ = new QMenu(this);
-    popmnuExpotieren_->setObjectName(QStringLiteral("popmnuExpotieren"));
 }
 
 QWidget* TfrmHauptMaske::NavigationAufbauen() {
@@ -302,74 +302,49 @@ void TfrmHauptMaske::StatusfelderAnpassen() {
 }
 
 void TfrmHauptMaske::MenueAufbauen() {
+    // Built once; retranslateUi gives the menus their titles in the active language.
     Befehle& b = *befehle_;
     QMenuBar* leiste = menuBar();
-    leiste->clear();
-    // A menu shows the wired commands; separators only between groups that have entries.
-    const auto menue = [&](const QString& titel, std::initializer_list<QAction*> eintraege) {
-        auto* m = new QMenu(titel, leiste);
-        bool trenner = false;
+    // Separators (nullptr) stand between groups.
+    const auto menue = [&](QMenu* m, const char* name, std::initializer_list<QAction*> eintraege) {
+        m->setObjectName(QString::fromLatin1(name));
         for (QAction* a : eintraege) {
-            if (!a) {
-                trenner = !m->isEmpty();
-                continue;
-            }
-            if (!Befehle::Verfuegbar(a)) {
-                continue;
-            }
-            if (trenner) {
+            if (a) {
+                m->addAction(a);
+            } else {
                 m->addSeparator();
-                trenner = false;
             }
-            m->addAction(a);
-        }
-        if (!m->isEmpty()) {
-            leiste->addMenu(m);
         }
         return m;
     };
-    QMenu* datei =
-        menue(tr("&File"), {b.mnuNeu, b.mnuOeffnen, b.mnuSpeichern, b.mnuSpeichernUnter, nullptr,
-                            b.mnuDruckereinrichten, b.mnuDrucken, b.mnuProjektDrucken, nullptr,
-                            b.mnuBeenden, b.mnuProjektverwaltung});
-    datei->setObjectName(QStringLiteral("mnuDatei"));
-    mnuZuletzt_ = new QMenu(tr("&Recent Projects"), datei);
+    mnuDatei_ = menue(leiste->addMenu(QString()), "mnuDatei",
+                      {b.mnuNeu, b.mnuOeffnen, b.mnuSpeichern, b.mnuSpeichernUnter, nullptr,
+                       b.mnuDruckereinrichten, b.mnuDrucken, b.mnuProjektDrucken, nullptr});
+    mnuZuletzt_ = mnuDatei_->addMenu(QString());
     mnuZuletzt_->setObjectName(QStringLiteral("mnuZuletzt"));
-    datei->insertMenu(b.mnuBeenden, mnuZuletzt_);
-    datei->insertSeparator(b.mnuBeenden);
-    ZuletztMenueFuellen();
-    menue(tr("&Project"), {b.mnuPositionHinzufuegen, b.mnuPositionLoeschen})
-        ->setObjectName(QStringLiteral("mnuBauvorhaben"));
-    menue(tr("&Input"), {b.mnuEingabebaum, nullptr, b.mnuSystemeingabe, b.mnuProjektdaten})
-        ->setObjectName(QStringLiteral("mnuEingaben"));
-    menue(tr("&Connector Schedule"), {b.mnuStuecklisteAnzeigen, b.mnuInStueckliste})
-        ->setObjectName(QStringLiteral("mnuStuecklisteAusgabe"));
-    QMenu* ergebnisse = menue(tr("&Results"), {b.mnuNeuBerechnung, b.mnuVorschau});
-    ergebnisse->setObjectName(QStringLiteral("mnuBerechnen"));
-    auto* export_ = new QMenu(tr("&Export Results"), ergebnisse);
-    export_->setObjectName(QStringLiteral("mnuErgebnisseExportieren"));
-    for (QAction* a : {b.mnuDornDXFExport, b.mnuBewehrungDXFExport, b.mnuErgebnisseinDatei,
-                       b.mnuErgebnisseinZwischenablage}) {
-        if (Befehle::Verfuegbar(a)) {
-            export_->addAction(a);
-        }
-    }
-    if (!export_->isEmpty()) {
-        ergebnisse->addMenu(export_);
-    }
-    menue(tr("&Options"), {b.mnuOptionBemessung, b.mnuOptionEinstellungen})
-        ->setObjectName(QStringLiteral("mnuOptionen"));
-    menue(tr("&Help"), {b.mnuHilfeInhalt, b.mnuHilfeSuchen, b.mnuUeberHilfe, nullptr, b.mnuUeberTRV,
-                        b.mnuTRVKatalog})
-        ->setObjectName(QStringLiteral("mnuHilfe"));
-
-    popmnuExpotieren_->clear();
-    for (QAction* a :
-         {b.popmnuInZwischenablage, b.popmnuInDatei, b.popmnuVergroessern, b.popmnuDXFExport}) {
-        if (Befehle::Verfuegbar(a)) {
-            popmnuExpotieren_->addAction(a);
-        }
-    }
+    mnuDatei_->addSeparator();
+    mnuDatei_->addAction(b.mnuBeenden);
+    mnuDatei_->addAction(b.mnuProjektverwaltung);
+    mnuBearbeiten_ =
+        menue(leiste->addMenu(QString()), "mnuBearbeiten", {b.mnuRueckgaengig, b.mnuWiederholen});
+    mnuBauvorhaben_ = menue(leiste->addMenu(QString()), "mnuBauvorhaben",
+                            {b.mnuPositionHinzufuegen, b.mnuPositionLoeschen});
+    mnuEingaben_ = menue(leiste->addMenu(QString()), "mnuEingaben",
+                         {b.mnuEingabebaum, nullptr, b.mnuSystemeingabe, b.mnuProjektdaten});
+    mnuStueckliste_ = menue(leiste->addMenu(QString()), "mnuStuecklisteAusgabe",
+                            {b.mnuStuecklisteAnzeigen, b.mnuInStueckliste});
+    mnuBerechnen_ =
+        menue(leiste->addMenu(QString()), "mnuBerechnen", {b.mnuNeuBerechnung, b.mnuVorschau});
+    mnuExport_ = menue(mnuBerechnen_->addMenu(QString()), "mnuErgebnisseExportieren",
+                       {b.mnuDornDXFExport, b.mnuBewehrungDXFExport, b.mnuErgebnisseinDatei,
+                        b.mnuErgebnisseinZwischenablage});
+    mnuOptionen_ = menue(leiste->addMenu(QString()), "mnuOptionen",
+                         {b.mnuOptionBemessung, b.mnuOptionEinstellungen});
+    mnuHilfe_ = menue(leiste->addMenu(QString()), "mnuHilfe",
+                      {b.mnuHilfeInhalt, b.mnuHilfeSuchen, b.mnuUeberHilfe, nullptr, b.mnuUeberTRV,
+                       b.mnuTRVKatalog});
+    menue(popmnuExpotieren_, "popmnuExpotieren",
+          {b.popmnuInZwischenablage, b.popmnuInDatei, b.popmnuVergroessern, b.popmnuDXFExport});
 }
 
 void TfrmHauptMaske::WerkzeugleisteAufbauen() {
@@ -409,9 +384,6 @@ void TfrmHauptMaske::WerkzeugleisteAufbauen() {
             trenner = !tbarMain_->actions().isEmpty();
             continue;
         }
-        if (!Befehle::Verfuegbar(a)) {
-            continue;
-        }
         if (trenner) {
             tbarMain_->addSeparator();
             trenner = false;
@@ -439,20 +411,22 @@ void TfrmHauptMaske::WerkzeugleisteAufbauen() {
     for (QAction* a : {b.tbAnsicht, b.tbDraufsicht, b.tbSchnitt, b.tbReihenAnsicht}) {
         tbarErgebnisse_->addAction(a);
     }
-    if (Befehle::Verfuegbar(b.tbBewehrung)) {
-        tbarErgebnisse_->addSeparator();
-        tbarErgebnisse_->addAction(b.tbBewehrung);
-    }
+    tbarErgebnisse_->addSeparator();
+    tbarErgebnisse_->addAction(b.tbBewehrung);
+}
+
+void TfrmHauptMaske::Verbinden(QAction* aktion, std::function<void()> befehl) {
+    connect(aktion, &QAction::triggered, this, [this, befehl = std::move(befehl)] {
+        if (EingabeUebernehmen()) {
+            Sicher(befehl);
+        }
+    });
 }
 
 void TfrmHauptMaske::BefehleVerbinden() {
     Befehle& b = *befehle_;
     const auto verbinde = [this](QAction* a, std::function<void()> befehl) {
-        connect(a, &QAction::triggered, this, [this, befehl = std::move(befehl)] {
-            if (EingabeUebernehmen()) {
-                Sicher(befehl);
-            }
-        });
+        Verbinden(a, std::move(befehl));
     };
     verbinde(b.mnuNeu, [this] { kommandos_->Neu(); });
     verbinde(b.mnuOeffnen, [this] { kommandos_->Oeffnen(); });
@@ -471,10 +445,10 @@ void TfrmHauptMaske::BefehleVerbinden() {
     verbinde(b.mnuSystemeingabe, [this] { Systemeingabe(); });
     verbinde(b.mnuNeuBerechnung, [this] { Berechnen(); });
     verbinde(b.mnuVorschau, [this] { Vorschau(); });
-    verbinde(b.tbAnsicht, [this] { SkizzeWaehlen(0); });
-    verbinde(b.tbDraufsicht, [this] { SkizzeWaehlen(1); });
-    verbinde(b.tbSchnitt, [this] { SkizzeWaehlen(2); });
-    verbinde(b.tbReihenAnsicht, [this] { SkizzeWaehlen(3); });
+    verbinde(b.tbAnsicht, [this] { kommandos_->SkizzeWaehlen(0); });
+    verbinde(b.tbDraufsicht, [this] { kommandos_->SkizzeWaehlen(1); });
+    verbinde(b.tbSchnitt, [this] { kommandos_->SkizzeWaehlen(2); });
+    verbinde(b.tbReihenAnsicht, [this] { kommandos_->SkizzeWaehlen(3); });
 
     connect(kommandos_, &Projektbefehle::ProjektErsetzt, this, [this] { ProjektAnzeigen(); });
     connect(kommandos_, &Projektbefehle::ProjektdateiBenutzt, this, [this](const QString& datei) {
@@ -491,31 +465,32 @@ void TfrmHauptMaske::BefehleVerbinden() {
     connect(kommandos_, &Projektbefehle::PositionGewechselt, this, [this] { PositionAnzeigen(); });
     connect(kommandos_, &Projektbefehle::DateinameGeaendert, this,
             [this](const QString& anzeige) { DateinameAnzeigen(anzeige); });
-    connect(kommandos_, &Projektbefehle::ModusGeaendert, this,
-            [this](TAnzeigeModus m) { ModusAnwenden(m); });
+    // Every change of the view (mode or sketch) redraws from this one signal.
+    connect(&zustand_.Ansicht(), &Ansichtszustand::Geaendert, this, [this] { AnsichtAnwenden(); });
     connect(kommandos_, &Projektbefehle::Rechenhinweise, this, [this](const QStringList& h) {
         for (const QString& text : h) {
             fragen_->Meldung(text);
         }
     });
 
-    connect(pnlEingaben_, &TEingabepanel::EingabeBegonnen, this, [this] {
-        if (zustand_.Modus() != amEingabe) {
-            kommandos_->AnzeigeModusSetzen(amEingabe);
-        }
-    });
+    connect(pnlEingaben_, &TEingabepanel::EingabeBegonnen, this,
+            [this] { kommandos_->EingabenGeaendert(); });
     connect(pnlEingaben_, &TEingabepanel::EingabeGeschrieben, this, [this] { SkizzeZeichnen(); });
     connect(pnlEingaben_, &TEingabepanel::AnwendungsfallGewechselt, this,
             [this](int fall) { AnwendungsfallFolgen(fall); });
     if (!bemessung_) {
         bemessung_ = new TfrmBemessung(zustand_, *fragen_, this);
     }
-    Befehle::SetVerfuegbar(b.mnuOptionBemessung, true);
-    verbinde(b.mnuOptionBemessung, [this] { DialogAusfuehren(*bemessung_, true); });
+    verbinde(b.mnuOptionBemessung, [this] {
+        bool ok = false;
+        zustand_.Verlauf().PositionAendern(tr("design options"), [&](TKAnwendung&) {
+            ok = bemessung_->exec() == QDialog::Accepted;
+        });
+        if (ok) {
+            EingabenAnzeigen();
+        }
+    });
 
-    for (QAction* a : {b.mnuBewehrungDXFExport, b.popmnuDXFExport}) {
-        Befehle::SetVerfuegbar(a, true);
-    }
     // The menu saves the drawing through the dialog; the sketch's menu shows it first.
     verbinde(b.mnuBewehrungDXFExport,
              [this] { DxfBewehrungErzeugen(TDxfModus::Speichern, {}, zustand_, *fragen_, this); });
@@ -534,41 +509,30 @@ void TfrmHauptMaske::BefehleVerbinden() {
     for (QLineEdit* feld : {editBauvorhaben_, editPosition_}) {
         TextgrenzeSetzen(feld, [this] { fragen_->Meldung(TextZuLangMeldung()); });
     }
-    connect(editBauvorhaben_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        zustand_.Modell().Projektbeschreibung().SetBauvorhaben(text.toStdString());
-        tvMain_->BaumProjektSetzen(text);
-    });
+    // The tree follows every key; the project takes the text when the field is left (or a
+    // command finishes it), as one step of the history.
+    connect(editBauvorhaben_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { tvMain_->BaumProjektSetzen(text); });
     connect(editPosition_, &QLineEdit::textEdited, this, [this](const QString& text) {
         tvMain_->BaumPositionSetzen(zustand_.Modell().AktAnwendung(), text);
     });
-    connect(editPosition_, &QLineEdit::editingFinished, this, [this] {
-        zustand_.Anwendung().SetPosition(editPosition_->text().toStdString());
-        tvMain_->BaumPositionSetzen(zustand_.Modell().AktAnwendung(), editPosition_->text());
+    for (QLineEdit* feld : {editBauvorhaben_, editPosition_}) {
+        connect(feld, &QLineEdit::editingFinished, this, [this] { KopfUebernehmen(); });
+    }
+
+    Verbinden(b.mnuRueckgaengig, [this] { kommandos_->Rueckgaengig(); });
+    Verbinden(b.mnuWiederholen, [this] { kommandos_->Wiederholen(); });
+    connect(&zustand_.Verlauf(), &Aenderungsverlauf::Geaendert, this, [this] {
+        const Aenderungsverlauf& v = zustand_.Verlauf();
+        befehle_->VerlaufBenennen(v.KannRueckgaengig() ? v.RueckgaengigText() : QString(),
+                                  v.KannWiederholen() ? v.WiederholenText() : QString());
     });
 
     imgAnsicht_->SetZeichner([this](QPainter& maler, const QRect& rechteck) {
         const TKModell& modell = zustand_.Modell();
         const TKSkizzen skizzen(modell, zustand_.Anwendung(), zustand_.Farben(),
                                 zustand_.Dezimaltrenner());
-        switch (modell.SkizzeAnzeige()) {
-        case 0:
-            skizzen.Ansicht(maler, rechteck);
-            break;
-        case 1:
-            skizzen.Draufsicht(maler, rechteck);
-            break;
-        case 2:
-            skizzen.Schnitt(maler, rechteck);
-            break;
-        case 3:
-            skizzen.Reihe(maler, rechteck);
-            break;
-        case 4:
-            skizzen.Eingabe(maler, rechteck);
-            break;
-        default:
-            break;
-        }
+        SkizzeNachAnzeigeZeichnen(maler, rechteck, skizzen, zustand_.Ansicht().Skizze());
     });
 }
 
@@ -580,6 +544,17 @@ void TfrmHauptMaske::retranslateUi() {
     sEditAktAnwendung_->setAccessibleName(tr("Current position"));
     sEditAktAnwendung_->setToolTip(tr("current position"));
     sEditAktAnwendung_->setStatusTip(tr("number of the position shown"));
+    const std::pair<QMenu*, QString> menues[] = {
+        {mnuDatei_, tr("&File")},        {mnuZuletzt_, tr("&Recent Projects")},
+        {mnuBearbeiten_, tr("E&dit")},   {mnuBauvorhaben_, tr("&Project")},
+        {mnuEingaben_, tr("&Input")},    {mnuStueckliste_, tr("&Connector Schedule")},
+        {mnuBerechnen_, tr("&Results")}, {mnuExport_, tr("&Export Results")},
+        {mnuOptionen_, tr("&Options")},  {mnuHilfe_, tr("&Help")},
+    };
+    for (const auto& [menue, titel] : menues) {
+        menue->setTitle(titel);
+    }
+    ZuletztMenueFuellen();
     lblBauvorhaben_->setText(tr("Pro&ject:"));
     editBauvorhaben_->setAccessibleName(tr("Project"));
     editBauvorhaben_->setStatusTip(tr("name of the project"));
@@ -612,7 +587,6 @@ void TfrmHauptMaske::changeEvent(QEvent* ereignis) {
     QMainWindow::changeEvent(ereignis);
     if (ereignis->type() == QEvent::LanguageChange) {
         retranslateUi();
-        MenueAufbauen();
         BaumAufbauen();
         SpracheNeuAnzeigen();
     }
@@ -641,6 +615,7 @@ void TfrmHauptMaske::ProjektAnzeigen() {
     editBauvorhaben_->setText(AlsText(modell.Projektbeschreibung().Bauvorhaben()));
     BaumAufbauen();
     PositionsauswahlSetzen(modell.AnzAnwendung(), modell.AktAnwendung());
+    AnsichtAnwenden();
     PositionAnzeigen();
 }
 
@@ -672,24 +647,28 @@ void TfrmHauptMaske::PositionsauswahlSetzen(int anzahl, int aktuell) {
 }
 
 void TfrmHauptMaske::PositionAnzeigen() {
-    // Flag and selection are read first: showing the inputs returns to input mode.
-    const TKErgebnisse& ergebnisse = zustand_.Anwendung().Ergebnisse();
-    const bool berechnet = ergebnisse.Berechnet();
-    const int gewaehlt = ergebnisse.AktDorn();
-    EingabenAnzeigen();
-    if (berechnet) {
-        kommandos_->UebersichtMitAuswahl(gewaehlt);
+    FelderFuellen();
+    editBauvorhaben_->setText(AlsText(zustand_.Modell().Projektbeschreibung().Bauvorhaben()));
+    tvMain_->BaumPositionSetzen(zustand_.Modell().AktAnwendung(),
+                                AlsText(zustand_.Anwendung().Position()));
+    if (zustand_.ErgebnisseGueltig()) {
         lvLastErgebnis_->ErgebnislisteFuellen(zustand_.Anwendung(), zustand_.Texte(),
                                               zustand_.Dezimaltrenner());
     }
     PositionsauswahlSetzen(zustand_.Modell().AnzAnwendung(), zustand_.Modell().AktAnwendung());
+    SkizzeZeichnen();
 }
 
-void TfrmHauptMaske::EingabenAnzeigen() {
+void TfrmHauptMaske::FelderFuellen() {
     editPosition_->setText(AlsText(zustand_.Anwendung().Position()));
     pnlEingaben_->EingabenAnzeigen();
     AnwendungsfallFolgen(zustand_.Anwendung().Anwendungsfall());
-    kommandos_->AnzeigeModusSetzen(amEingabe);
+}
+
+void TfrmHauptMaske::EingabenAnzeigen() {
+    kommandos_->EingabenGeaendert();
+    FelderFuellen();
+    SkizzeZeichnen();
 }
 
 void TfrmHauptMaske::AnwendungsfallFolgen(int fall) {
@@ -697,19 +676,9 @@ void TfrmHauptMaske::AnwendungsfallFolgen(int fall) {
     // falls back to the view.
     const bool reihe = fall != 0;
     befehle_->tbReihenAnsicht->setVisible(reihe);
-    TKModell& modell = zustand_.Modell();
-    if (!reihe && modell.ErgebnisAnzeige() == 3) {
-        modell.SetErgebnisAnzeige(0);
-        befehle_->tbAnsicht->setChecked(true);
+    if (!reihe && zustand_.Ansicht().Ergebnisskizze() == 3) {
+        kommandos_->SkizzeWaehlen(0);
     }
-}
-
-bool TfrmHauptMaske::DialogAusfuehren(QDialog& dialog, bool aendertEingaben) {
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    if (ok && aendertEingaben) {
-        EingabenAnzeigen();
-    }
-    return ok;
 }
 
 void TfrmHauptMaske::DateinameAnzeigen(const QString& anzeige) {
@@ -718,7 +687,8 @@ void TfrmHauptMaske::DateinameAnzeigen(const QString& anzeige) {
 
 // --- display modes ----------------------------------------------------------------
 
-void TfrmHauptMaske::ModusAnwenden(TAnzeigeModus modus) {
+void TfrmHauptMaske::AnsichtAnwenden() {
+    const TAnzeigeModus modus = zustand_.Modus();
     const bool gueltig = modus != amEingabe;
     const bool blatt = modus == amErgebnisblatt;
     Befehle& b = *befehle_;
@@ -740,16 +710,12 @@ void TfrmHauptMaske::ModusAnwenden(TAnzeigeModus modus) {
     for (QAction* a : skizzen) {
         a->setEnabled(gueltig);
     }
-    skizzen[std::min<std::size_t>(zustand_.Modell().ErgebnisAnzeige(), skizzen.size() - 1)]
-        ->setChecked(true);
-    const auto zeigen = [](QPushButton* k, QAction* a, bool sichtbar) {
-        k->setVisible(sichtbar && Befehle::Verfuegbar(a));
-    };
-    zeigen(BitBtnExportieren_, b.mnuErgebnisseinDatei, blatt);
-    zeigen(BitBtnInZwischenablage_, b.mnuErgebnisseinZwischenablage, blatt);
-    zeigen(BitBtnEingabe_, b.mnuSystemeingabe, blatt);
-    zeigen(BitBtnBerechnen_, b.mnuNeuBerechnung, !blatt);
-    zeigen(BitBtnVorschau_, b.mnuVorschau, !blatt);
+    skizzen[static_cast<std::size_t>(zustand_.Ansicht().Ergebnisskizze())]->setChecked(true);
+    for (QPushButton* k : {BitBtnExportieren_, BitBtnInZwischenablage_, BitBtnEingabe_}) {
+        k->setVisible(blatt);
+    }
+    BitBtnBerechnen_->setVisible(!blatt);
+    BitBtnVorschau_->setVisible(!blatt);
     lvLastErgebnis_->setVisible(modus == amUebersicht);
     memoHinweise_->hide();
     SkizzeZeichnen();
@@ -770,23 +736,24 @@ QImage TfrmHauptMaske::ErsteSeite() const {
 void TfrmHauptMaske::DialogeVerbinden() {
     Befehle& b = *befehle_;
     const auto verbinde = [this](QAction* a, std::function<void()> befehl) {
-        Befehle::SetVerfuegbar(a, true);
-        connect(a, &QAction::triggered, this, [this, befehl = std::move(befehl)] {
-            if (EingabeUebernehmen()) {
-                Sicher(befehl);
-            }
-        });
+        Verbinden(a, std::move(befehl));
     };
     verbinde(b.mnuProjektdaten, [this] {
-        if (ProjektdatenBearbeiten(this, zustand_)) {
+        bool ok = false;
+        zustand_.Verlauf().ProjektAendern(
+            tr("project data"), [&](TKModell&) { ok = ProjektdatenBearbeiten(this, zustand_); });
+        if (ok) {
             const QString projekt = AlsText(zustand_.Modell().Projektbeschreibung().Bauvorhaben());
             editBauvorhaben_->setText(projekt);
             tvMain_->BaumProjektSetzen(projekt);
         }
     });
     verbinde(b.mnuProjektverwaltung, [this] {
-        if (ProjektverwaltungOeffnen(this, *kommandos_, *fragen_) ==
-            Verwaltungsergebnis::PositionUebernommen) {
+        Verwaltungsergebnis ergebnis{};
+        zustand_.Verlauf().ProjektAendern(tr("take over position"), [&](TKModell&) {
+            ergebnis = ProjektverwaltungOeffnen(this, *kommandos_, *fragen_);
+        });
+        if (ergebnis == Verwaltungsergebnis::PositionUebernommen) {
             PositionslisteAnzeigen();
             kommandos_->PositionWaehlen(zustand_.Modell().AnzAnwendung());
         }
@@ -803,11 +770,14 @@ void TfrmHauptMaske::DialogeVerbinden() {
     verbinde(b.tbBewehrung, [this] { Bewehrung(); });
     verbinde(b.mnuStuecklisteAnzeigen, [this] {
         TfrmStueckliste fenster(zustand_, *drucker_, *fragen_, this);
-        fenster.exec();
+        zustand_.Verlauf().ProjektAendern(tr("connector schedule"),
+                                          [&](TKModell&) { fenster.exec(); });
     });
     verbinde(b.mnuInStueckliste, [this] {
         if (zustand_.ErgebnisseGueltig()) {
-            InStuecklisteAufnehmen(zustand_, *fragen_, sEditAktAnwendung_->text());
+            zustand_.Verlauf().ProjektAendern(tr("add to connector schedule"), [&](TKModell&) {
+                InStuecklisteAufnehmen(zustand_, *fragen_, sEditAktAnwendung_->text());
+            });
         }
     });
     verbinde(b.mnuDrucken, [this] { druck_->Drucken(); });
@@ -825,7 +795,6 @@ void TfrmHauptMaske::DialogeVerbinden() {
     verbinde(b.mnuTRVKatalog, [this] { HandbuchOeffnen(plattform::DatenOrdner(), *fragen_); });
     // Help reads nothing of the project: it opens also while a refused value waits.
     const auto hilfe = [](QAction* a, void (Hilfe::*befehl)()) {
-        Befehle::SetVerfuegbar(a, true);
         connect(a, &QAction::triggered, a, [befehl] { (Hilfe::Programm()->*befehl)(); });
     };
     hilfe(b.mnuHilfeInhalt, &Hilfe::Inhalt);
@@ -844,19 +813,14 @@ void TfrmHauptMaske::Bewehrung() {
         SkizzeZeichnen();
     };
     connect(&dialog, &TfrmBewehrung::ErgebnisseGeaendert, this, folgen);
-    dialog.exec();
+    zustand_.Verlauf().PositionAendern(
+        tr("reinforcement"), [&](TKAnwendung&) { dialog.exec(); },
+        Aenderungsverlauf::Art::Sonstige);
     if (zustand_.Modus() == amErgebnisblatt) {
         Vorschau();
     } else {
         folgen();
     }
-}
-
-void TfrmHauptMaske::SkizzeWaehlen(int skizze) {
-    TKModell& modell = zustand_.Modell();
-    modell.SetSkizzeAnzeige(static_cast<std::uint8_t>(skizze));
-    modell.SetErgebnisAnzeige(static_cast<std::uint8_t>(skizze));
-    SkizzeZeichnen();
 }
 
 void TfrmHauptMaske::SkizzenMenueZeigen(const QPoint& position) {
@@ -884,16 +848,31 @@ QLabel* TfrmHauptMaske::Statusfeld(int nr) const {
 bool TfrmHauptMaske::EingabeUebernehmen() {
     // Tool-bar buttons and shortcuts leave the focus where it is: the field being edited is
     // finished here, so its check runs and its value is in the model before a command reads it.
-    const std::string position = editPosition_->text().toStdString();
-    if (zustand_.Anwendung().Position() != position) {
-        zustand_.Anwendung().SetPosition(position);
-        tvMain_->BaumPositionSetzen(zustand_.Modell().AktAnwendung(), editPosition_->text());
-    }
+    KopfUebernehmen();
     QWidget* fokus = QApplication::focusWidget();
     if (fokus && pnlEingaben_->isAncestorOf(fokus)) {
         zustand_.SetEingabeOk(pnlEingaben_->EingabeAbschliessen());
     }
     return zustand_.EingabeOk();
+}
+
+void TfrmHauptMaske::KopfUebernehmen() {
+    // Only what was typed: a field filled from the project writes nothing back.
+    if (editBauvorhaben_->isModified()) {
+        editBauvorhaben_->setModified(false);
+        const QString projekt = editBauvorhaben_->text();
+        zustand_.Verlauf().ProjektAendern(tr("project %1").arg(projekt), [&](TKModell& m) {
+            m.Projektbeschreibung().SetBauvorhaben(projekt.toStdString());
+        });
+    }
+    if (editPosition_->isModified()) {
+        editPosition_->setModified(false);
+        const QString position = editPosition_->text();
+        zustand_.Verlauf().PositionAendern(
+            tr("position %1").arg(position),
+            [&](TKAnwendung& a) { a.SetPosition(position.toStdString()); },
+            Aenderungsverlauf::Art::Sonstige);
+    }
 }
 
 void TfrmHauptMaske::HinweiseZeigen(const QStringList& hinweise) {

@@ -12,6 +12,7 @@
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QAction;
 class QMenu;
 class QMimeData;
 class QPlainTextEdit;
@@ -83,7 +84,8 @@ public:
     void Berechnen();
     void Vorschau();
     void Systemeingabe();
-    // Writes every value of the current position into the controls and returns to input mode.
+    // The current position's inputs were changed elsewhere (a dialog): its results are dropped,
+    // every value goes into the controls and the window returns to input mode.
     void EingabenAnzeigen();
     // Shows the current position: its results when it was calculated, else its inputs.
     void PositionAnzeigen();
@@ -105,13 +107,19 @@ private:
     void WerkzeugleisteAufbauen();
     void StatusleisteAufbauen();
     void BefehleVerbinden();
+    // The action runs befehl after the field being edited is finished (a refused value ends
+    // it); an error it does not catch ends it with a message.
+    void Verbinden(QAction* aktion, std::function<void()> befehl);
     void retranslateUi();
     // Lists, sketch and sheet drawn again in the language just activated.
     void SpracheNeuAnzeigen();
     void ZuletztMenueFuellen();
     void ZuletztOeffnen(const QString& datei);
 
-    void ModusAnwenden(TAnzeigeModus modus);
+    // Controls, lists and sketch follow the view state.
+    void AnsichtAnwenden();
+    // Writes every value of the current position into the controls; changes no mode.
+    void FelderFuellen();
     void ProjektAnzeigen();
     void BaumAufbauen();
     void PositionslisteAnzeigen();
@@ -121,8 +129,9 @@ private:
     // Finishes the field being edited (header texts and the panel's field) before a command;
     // false after a refused value, which ends the command with its message.
     bool EingabeUebernehmen();
+    // The project and position texts of the header into the project (a step each when changed).
+    void KopfUebernehmen();
     void EingabebaumUmschalten(bool sichtbar);
-    void SkizzeWaehlen(int skizze);
     void SkizzenMenueZeigen(const QPoint& position);
     void StatusfelderAnpassen();
     void BefehlszeileOeffnen();
@@ -131,9 +140,6 @@ private:
     void EinstellungenMelden();
     // Runs a command; an error it does not catch ends it with a message, the program goes on.
     void Sicher(const std::function<void()>& befehl);
-    // Shows a modal dialog of the window. A dialog that changed the position's inputs (OK)
-    // returns the window to input mode; the others leave the results as they were.
-    bool DialogAusfuehren(QDialog& dialog, bool aendertEingaben);
     void AnwendungsfallFolgen(int fall);
     void DialogeVerbinden();
     void Bewehrung();
@@ -180,6 +186,15 @@ private:
     std::unique_ptr<CadBlockExport> cadBloecke_;
     std::unique_ptr<Hilfe> hilfe_;
     std::unique_ptr<ZuletztGeoeffnet> zuletzt_;
+    QMenu* mnuDatei_ = nullptr;
+    QMenu* mnuBearbeiten_ = nullptr;
+    QMenu* mnuBauvorhaben_ = nullptr;
+    QMenu* mnuEingaben_ = nullptr;
+    QMenu* mnuStueckliste_ = nullptr;
+    QMenu* mnuBerechnen_ = nullptr;
+    QMenu* mnuExport_ = nullptr;
+    QMenu* mnuOptionen_ = nullptr;
+    QMenu* mnuHilfe_ = nullptr;
     QMenu* mnuZuletzt_ = nullptr;
     TfrmZoom* zoom_ = nullptr;
     QLabel* statusfelder_[3] = {nullptr, nullptr, nullptr};

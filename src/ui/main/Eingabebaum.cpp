@@ -48,9 +48,6 @@ void TEingabebaum::keyPressEvent(QKeyEvent* ereignis) {
 
 QTreeWidgetItem* TEingabebaum::Knoten(QTreeWidgetItem* eltern, const QString& text, int bild,
                                       QAction* aktion) {
-    if (aktion && !Befehle::Verfuegbar(aktion)) {
-        return nullptr;
-    }
     auto* k = eltern ? new QTreeWidgetItem(eltern) : new QTreeWidgetItem(this);
     k->setText(0, text);
     k->setIcon(0, BaumSymbol(bild));
@@ -183,8 +180,7 @@ void TEingabebaum::SystemeingabeZeigen(bool zeigen) {
 }
 
 void TEingabebaum::InStuecklisteZeigen(bool zeigen) {
-    if (!stueckliste_ || !Befehle::Verfuegbar(befehle_.mnuInStueckliste) ||
-        zeigen == (inStueckliste_ != nullptr)) {
+    if (!stueckliste_ || zeigen == (inStueckliste_ != nullptr)) {
         return;
     }
     if (zeigen) {

@@ -160,7 +160,8 @@ void TEingabepanel::Aufbauen() {
             return;
         }
         Begonnen();
-        a.SetBewehrungCalc(static_cast<std::uint8_t>(basis));
+        Aendern(KnopfName(bewehrung_[static_cast<std::size_t>(basis)]),
+                [&](TKAnwendung& p) { p.SetBewehrungCalc(static_cast<std::uint8_t>(basis)); });
         emit EingabeGeschrieben();
     });
 
@@ -290,13 +291,16 @@ void TEingabepanel::Aufbauen() {
     raster->addWidget(cBoxFugenbreite_, zeile++, kLinks, 1, 2);
     connect(cboxBetonguete_, &QComboBox::activated, this, [this](int index) {
         Begonnen();
-        zustand_.Anwendung().SetBetonguete(static_cast<std::uint8_t>(std::clamp(index, 0, 3)));
+        Aendern(AuswahlName(lblBetonguete_, cboxBetonguete_), [&](TKAnwendung& a) {
+            a.SetBetonguete(static_cast<std::uint8_t>(std::clamp(index, 0, 3)));
+        });
         emit EingabeGeschrieben();
     });
     connect(cBoxFugenbreite_, &QComboBox::activated, this, [this](int index) {
         Begonnen();
-        zustand_.Anwendung().Geometrie().SetFugenbreite(
-            static_cast<std::uint8_t>(std::clamp(index, 0, 6)));
+        Aendern(AuswahlName(lblFugenbreite_, cBoxFugenbreite_), [&](TKAnwendung& a) {
+            a.Geometrie().SetFugenbreite(static_cast<std::uint8_t>(std::clamp(index, 0, 6)));
+        });
         emit EingabeGeschrieben();
     });
 
@@ -487,6 +491,43 @@ void TEingabepanel::TeileZeigen(const std::vector<QWidget*>& teile, bool sichtba
     }
 }
 
+bool TEingabepanel::Aendern(const QString& name,
+                            const std::function<void(TKAnwendung&)>& aenderung) {
+    return zustand_.Verlauf().PositionAendern(name, aenderung);
+}
+
+QString TEingabepanel::FeldName(TFeld feld) const {
+    // "joint length 5000 mm": the caption as the panel shows it, the value typed, the unit.
+    const QLabel* label = feldLabels_[Index(feld)];
+    QString name =
+        (label ? label->text() : Feld(feld)->accessibleName()).remove(QLatin1Char('&')).trimmed();
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    name += QLatin1Char(' ') + Feld(feld)->text().trimmed();
+    if (const QLabel* einheit = einheiten_[Index(feld)]) {
+        QString e = einheit->text();
+        e.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        if (!e.trimmed().isEmpty()) {
+            name += QLatin1Char(' ') + e.trimmed();
+        }
+    }
+    return name;
+}
+
+QString TEingabepanel::KnopfName(const QAbstractButton* knopf) const {
+    const QString text = knopf->text().isEmpty() ? knopf->toolTip() : knopf->text();
+    return QString(text).remove(QLatin1Char('&')).trimmed();
+}
+
+QString TEingabepanel::AuswahlName(const QLabel* label, const QComboBox* auswahl) const {
+    QString name = label->text().remove(QLatin1Char('&')).trimmed();
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name + QLatin1Char(' ') + auswahl->currentText();
+}
+
 void TEingabepanel::Begonnen() {
     if (zustand_.Modus() != amEingabe) {
         emit EingabeBegonnen();
@@ -514,7 +555,10 @@ void TEingabepanel::FeldVerlassen(TEingabefeld* feld) {
         return;
     }
     const std::array<double, AnzFelder> vorher = FeldWerte(a);
-    const TEingabeFehler fehler = trv::FeldVerlassen(a, art, feld->text().toStdString(), Trenner());
+    TEingabeFehler fehler = TEingabeFehler::Keiner;
+    Aendern(FeldName(art), [&](TKAnwendung& p) {
+        fehler = trv::FeldVerlassen(p, art, feld->text().toStdString(), Trenner());
+    });
     const bool ok = fehler == TEingabeFehler::Keiner;
     zustand_.SetEingabeOk(ok);
     if (!ok) {
@@ -567,7 +611,7 @@ void TEingabepanel::KnoepfeSetzen() {
 }
 
 void TEingabepanel::EingabenAnzeigen() {
-    TKAnwendung& a = zustand_.Anwendung();
+    const TKAnwendung& a = zustand_.Anwendung();
     const bool vorher = anzeigeLaeuft_;
     anzeigeLaeuft_ = true;
     {
@@ -577,7 +621,6 @@ void TEingabepanel::EingabenAnzeigen() {
         cBoxFugenbreite_->setCurrentIndex(std::min<int>(a.Geometrie().Fugenbreite(), 6));
     }
     const int fall = std::min<int>(a.Anwendungsfall(), 2);
-    AnwendungsfallSetzen(a, fall);
     KnoepfeSetzen();
     AnwendungsfallAnzeigen(fall);
     BelastungsfallAnzeigen(a.BelastungDesign().Belastungsfall());
@@ -623,12 +666,9 @@ void TEingabepanel::AnwendungsfallGeklickt(int fall) {
         KnoepfeSetzen();
         return;
     }
-    TKModell& modell = zustand_.Modell();
     TKAnwendung& a = zustand_.Anwendung();
-    AnwendungsfallSetzen(a, fall);
-    if (fall == 0 && modell.ErgebnisAnzeige() == 3) {
-        modell.SetErgebnisAnzeige(0); // no connector row for a single connector
-    }
+    Aendern(KnopfName(tbAnwendungsfall_[static_cast<std::size_t>(fall)]),
+            [&](TKAnwendung& p) { AnwendungsfallSetzen(p, fall); });
     Begonnen();
     anzeigeLaeuft_ = true;
     KnoepfeSetzen();
@@ -645,23 +685,25 @@ void TEingabepanel::BelastungsfallGeklickt(int fall) {
         KnoepfeSetzen();
         return;
     }
-    TKAnwendung& a = zustand_.Anwendung();
-    BelastungsfallSetzen(a, fall);
-    Begonnen();
-    anzeigeLaeuft_ = true;
-    KnoepfeSetzen();
-    BelastungsfallAnzeigen(fall);
-    // After a reset the fields show what the position now holds, so that leaving one of
-    // them cannot count a dead or imposed load twice.
-    FelderAnzeigen();
-    anzeigeLaeuft_ = false;
-    emit EingabeGeschrieben();
-    if (fall == 3) {
-        dialogstart_(LastprofilDialog());
-        ProfilUebernehmen(zustand_.Anwendung());
-        EingabenAnzeigen();
+    // The case and, for an arbitrary load, the profile edited in its dialog are one step.
+    Aendern(KnopfName(tbBelastungsfall_[static_cast<std::size_t>(fall)]), [&](TKAnwendung& a) {
+        BelastungsfallSetzen(a, fall);
+        Begonnen();
+        anzeigeLaeuft_ = true;
+        KnoepfeSetzen();
+        BelastungsfallAnzeigen(fall);
+        // After a reset the fields show what the position now holds, so that leaving one of
+        // them cannot count a dead or imposed load twice.
+        FelderAnzeigen();
+        anzeigeLaeuft_ = false;
         emit EingabeGeschrieben();
-    }
+        if (fall == 3) {
+            dialogstart_(LastprofilDialog());
+            ProfilUebernehmen(a);
+            EingabenAnzeigen();
+            emit EingabeGeschrieben();
+        }
+    });
 }
 
 TfrmbeliebigeLast& TEingabepanel::LastprofilDialog() {

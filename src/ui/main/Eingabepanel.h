@@ -20,6 +20,7 @@ class QToolButton;
 namespace trv {
 
 class Projektzustand;
+class TKAnwendung;
 class Rueckfragen;
 class TEingabefeld;
 class TfrmbeliebigeLast;
@@ -89,6 +90,11 @@ private:
     void KnoepfeSetzen();
     void FelderAnzeigen();
     void Begonnen();
+    // A change of the position through the project's history, named as the menu shows it.
+    bool Aendern(const QString& name, const std::function<void(TKAnwendung&)>& aenderung);
+    QString FeldName(TFeld feld) const;
+    QString KnopfName(const QAbstractButton* knopf) const;
+    QString AuswahlName(const QLabel* label, const QComboBox* auswahl) const;
     void ZeileZeigen(TFeld feld, bool sichtbar);
     void TeileZeigen(const std::vector<QWidget*>& teile, bool sichtbar);
     char Trenner() const;

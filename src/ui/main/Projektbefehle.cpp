@@ -27,33 +27,75 @@ QString Programmtitel() {
 }
 
 Projektbefehle::Projektbefehle(Projektzustand& zustand, Rueckfragen& fragen, QObject* eltern)
-    : QObject(eltern), zustand_(zustand), fragen_(fragen) {}
-
-void Projektbefehle::AnzeigeModusSetzen(TAnzeigeModus modus) {
-    TKModell& modell = zustand_.Modell();
-    zustand_.SetModus(modus);
-    zustand_.Anwendung().Ergebnisse().SetBerechnet(modus != amEingabe);
-    if (modus == amEingabe) {
-        modell.SetSkizzeAnzeige(4);
-        modell.DornDatenLaden();
-        zustand_.Anwendung().Ergebnisse().SetAktDorn(modell.EingabeDorn());
-    } else {
-        // The result sketch of the pressed sketch button, whatever was shown before.
-        modell.SetSkizzeAnzeige(modell.ErgebnisAnzeige());
-    }
-    emit ModusGeaendert(modus);
+    : QObject(eltern), zustand_(zustand), fragen_(fragen) {
+    StandMerken();
+    // Undo and Redo return the window to the inputs the step restored.
+    connect(&zustand_.Verlauf(), &Aenderungsverlauf::Zurueckgesetzt, this, [this](int nr) {
+        if (nr == 0) {
+            AnsichtDesProjekts();
+            emit ProjektErsetzt();
+        } else {
+            ModusDerPosition();
+            emit PositionGewechselt();
+        }
+    });
 }
 
-void Projektbefehle::UebersichtMitAuswahl(int typ) {
-    typ = DornTypBegrenzt(typ);
-    zustand_.Modell().DornDaten().Laden(typ);
-    zustand_.Anwendung().Ergebnisse().SetAktDorn(static_cast<std::uint8_t>(typ));
-    AnzeigeModusSetzen(amUebersicht);
+std::string Projektbefehle::Vergleichstext() const {
+    // What the engineer saves, without where the window stands: moving to another position
+    // or sketch is no change of the project.
+    TKModell& modell = zustand_.Modell();
+    const std::uint16_t aktuell = modell.AktAnwendung();
+    modell.SetAktAnwendung(1);
+    std::string text = modell.ProjektText();
+    modell.SetAktAnwendung(aktuell);
+    return text;
+}
+
+void Projektbefehle::StandMerken() {
+    gespeichert_ = Vergleichstext();
+}
+
+bool Projektbefehle::Geaendert() const {
+    return Vergleichstext() != gespeichert_;
+}
+
+void Projektbefehle::Rueckgaengig() {
+    zustand_.Verlauf().Rueckgaengig();
+}
+
+void Projektbefehle::Wiederholen() {
+    zustand_.Verlauf().Wiederholen();
+}
+
+void Projektbefehle::AnzeigeModusSetzen(TAnzeigeModus modus) {
+    Ansichtszustand& ansicht = zustand_.Ansicht();
+    ansicht.Setzen(modus, ansicht.Ergebnisskizze());
+}
+
+void Projektbefehle::SkizzeWaehlen(int skizze) {
+    Ansichtszustand& ansicht = zustand_.Ansicht();
+    ansicht.Setzen(ansicht.Modus(), skizze);
+}
+
+void Projektbefehle::EingabenGeaendert() {
+    zustand_.Anwendung().Ergebnisse().SetBerechnet(false);
+    AnzeigeModusSetzen(amEingabe);
+}
+
+void Projektbefehle::AnsichtBeenden() {
+    zustand_.Ansicht().Beenden();
 }
 
 void Projektbefehle::ModusDerPosition() {
     const bool berechnet = zustand_.Anwendung().Ergebnisse().Berechnet();
     AnzeigeModusSetzen(berechnet ? amUebersicht : amEingabe);
+}
+
+void Projektbefehle::AnsichtDesProjekts() {
+    const TKModell& modell = zustand_.Modell();
+    const bool berechnet = zustand_.Anwendung().Ergebnisse().Berechnet();
+    zustand_.Ansicht().Setzen(berechnet ? amUebersicht : amEingabe, modell.ErgebnisAnzeige());
 }
 
 void Projektbefehle::DateinameSetzen(const QString& datei) {
@@ -63,6 +105,9 @@ void Projektbefehle::DateinameSetzen(const QString& datei) {
 }
 
 bool Projektbefehle::SpeichernAbfrage() {
+    if (!Geaendert()) {
+        return true;
+    }
     switch (fragen_.JaNeinAbbrechen(tr("Do you want to save current calculation?"))) {
     case Antwort::Nein:
         return true;
@@ -88,8 +133,10 @@ bool Projektbefehle::Neu() {
     }
     zustand_.NeuesModell();
     zustand_.TextlistenNeuLaden();
+    zustand_.Verlauf().Leeren();
     DateinameSetzen({});
-    AnzeigeModusSetzen(amEingabe);
+    StandMerken();
+    AnsichtDesProjekts();
     emit ProjektErsetzt();
     return true;
 }
@@ -144,9 +191,16 @@ void Projektbefehle::ProjektUebernehmen(std::unique_ptr<TKModell> modell, const 
     // A project read from a sheet's PDF has no project file yet: Save asks for one.
     const bool ohneDatei = modell->FileName().empty();
     zustand_.ModellUebernehmen(std::move(modell));
+    zustand_.Verlauf().Leeren();
     DateinameSetzen(ohneDatei ? QString() : datei);
+    // A project read from a sheet has no file yet: it counts as changed until saved.
+    if (ohneDatei) {
+        gespeichert_.clear();
+    } else {
+        StandMerken();
+    }
     emit ProjektdateiBenutzt(datei);
-    ModusDerPosition();
+    AnsichtDesProjekts();
     emit ProjektErsetzt();
 }
 
@@ -188,10 +242,14 @@ bool Projektbefehle::SpeichernAls(const QString& datei) {
     if (!UeberschreibenErlaubt(datei)) {
         return false;
     }
+    // The file keeps the sketch the window shows.
+    TKModell& modell = zustand_.Modell();
+    modell.SetErgebnisAnzeige(static_cast<std::uint8_t>(zustand_.Ansicht().Ergebnisskizze()));
+    modell.SetSkizzeAnzeige(static_cast<std::uint8_t>(zustand_.Ansicht().Skizze()));
     TKDateiErgebnis ergebnis;
     {
         const Sanduhr sanduhr;
-        ergebnis = zustand_.Modell().Speichern(plattform::BytesAusName(datei));
+        ergebnis = modell.Speichern(plattform::BytesAusName(datei));
     }
     if (!ergebnis.Ok) {
         DateifehlerMelden(ergebnis);
@@ -200,6 +258,7 @@ bool Projektbefehle::SpeichernAls(const QString& datei) {
         return false;
     }
     DateinameSetzen(datei);
+    StandMerken();
     emit ProjektdateiBenutzt(datei);
     return true;
 }
@@ -225,11 +284,14 @@ bool Projektbefehle::SpeichernUnter() {
 }
 
 void Projektbefehle::PositionHinzufuegen() {
-    TKModell& modell = zustand_.Modell();
-    const int k = modell.AktAnwendung();
-    const int n = modell.AnzAnwendung();
-    modell.SetAnzAnwendung(n + 1);
-    modell.PositionKopieren(k, n + 1);
+    const int n = zustand_.Modell().AnzAnwendung();
+    zustand_.Verlauf().ProjektAendern(tr("add position %1").arg(n + 1), [](TKModell& modell) {
+        const int k = modell.AktAnwendung();
+        const int neu = modell.AnzAnwendung() + 1;
+        modell.SetAnzAnwendung(neu);
+        modell.PositionKopieren(k, neu);
+        modell.SetAktAnwendung(static_cast<std::uint16_t>(neu));
+    });
     emit PositionHinzugefuegt(n + 1);
     PositionWaehlen(n + 1);
 }
@@ -238,7 +300,11 @@ bool Projektbefehle::PositionLoeschen() {
     TKModell& modell = zustand_.Modell();
     const int nr = modell.AktAnwendung();
     std::string meldung;
-    if (!modell.PositionLoeschen(nr, &meldung)) {
+    bool geloescht = false;
+    zustand_.Verlauf().ProjektAendern(
+        tr("delete position %1").arg(AlsText(zustand_.Anwendung().Position())),
+        [&](TKModell& m) { geloescht = m.PositionLoeschen(nr, &meldung); });
+    if (!geloescht) {
         if (!meldung.empty()) {
             fragen_.Meldung(AlsText(meldung));
         }
@@ -279,7 +345,7 @@ void Projektbefehle::Rechnen() {
 bool Projektbefehle::Berechnen(QStringList& hinweise) {
     hinweise = EingabenPruefen();
     if (!zustand_.Modell().CalcFlag()) {
-        AnzeigeModusSetzen(amEingabe);
+        EingabenGeaendert(); // no stale results stay with inputs that are not plausible
         return false;
     }
     Rechnen();
@@ -290,7 +356,7 @@ bool Projektbefehle::Berechnen(QStringList& hinweise) {
 bool Projektbefehle::Vorschau(QStringList& hinweise) {
     hinweise = EingabenPruefen();
     if (!zustand_.Modell().CalcFlag()) {
-        AnzeigeModusSetzen(amEingabe);
+        EingabenGeaendert(); // no stale results stay with inputs that are not plausible
         return false;
     }
     if (zustand_.Modus() != amUebersicht) {
@@ -302,7 +368,6 @@ bool Projektbefehle::Vorschau(QStringList& hinweise) {
 
 void Projektbefehle::DornWaehlen(int typ) {
     typ = DornTypBegrenzt(typ);
-    zustand_.Modell().DornDaten().Laden(typ);
     TKErgebnisse& ergebnisse = zustand_.Anwendung().Ergebnisse();
     ergebnisse.SetAktDorn(static_cast<std::uint8_t>(typ));
     TKDornErgebnis& ergebnis = ergebnisse.DornErgebnis(typ);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace trv {
 
@@ -23,15 +24,26 @@ public:
 
     Projektzustand& Zustand() { return zustand_; }
 
-    // Applies a display mode to the project: the position's results are valid in every mode
-    // but input; input mode draws the input sketch and preselects the input connector.
+    // The window's display mode; changes nothing in the project. Input mode draws the input
+    // sketch, the others the chosen result sketch.
     void AnzeigeModusSetzen(TAnzeigeModus modus);
-    // The overview of a calculated position with the connector type stored as selected (input
-    // mode, passed through to show the inputs, preselects the input type).
-    void UebersichtMitAuswahl(int typ);
+    // The result sketch of a sketch button (0 view, 1 plan view, 2 section, 3 row view).
+    void SkizzeWaehlen(int skizze);
+    // The current position's inputs changed: its results no longer belong to them, and the
+    // window returns to input mode.
+    void EingabenGeaendert();
+    // The window is going: nothing is drawn any more.
+    void AnsichtBeenden();
 
-    // "Save current calculation?": No gives true, Cancel false, Yes saves (asking for a name
-    // when there is none) and gives the outcome of the save.
+    // Undo and Redo of the last change (the window shows the inputs it restored).
+    void Rueckgaengig();
+    void Wiederholen();
+    // The project differs from the file it was last read from or saved to (a new project from
+    // its fresh state); undoing back to that state makes it unchanged again.
+    bool Geaendert() const;
+
+    // Only when the project was changed, "Save current calculation?": No gives true, Cancel false,
+    // Yes saves (asking for a name when there is none) and gives the outcome of the save.
     bool SpeichernAbfrage();
     // New project (after the save question); false when the user cancelled.
     bool Neu();
@@ -84,7 +96,6 @@ signals:
     void DateinameGeaendert(const QString& anzeige);
     // A project file was opened or saved under this name.
     void ProjektdateiBenutzt(const QString& datei);
-    void ModusGeaendert(TAnzeigeModus modus);
     // Notices of a calculation run (not engineering failures: those are in the results).
     void Rechenhinweise(const QStringList& hinweise);
 
@@ -97,6 +108,9 @@ private:
     void DateinameSetzen(const QString& datei);
     // The current position's results decide: overview when calculated, else input.
     void ModusDerPosition();
+    // A project just replaced: the mode its current position's results give, and the result
+    // sketch its file stored.
+    void AnsichtDesProjekts();
     void Rechnen();
 
     // The project file as it was when last read or written here: another program (or a second
@@ -108,10 +122,13 @@ private:
     };
     static std::optional<TDateistand> DateistandLesen(const QString& datei);
     bool UeberschreibenErlaubt(const QString& datei);
+    std::string Vergleichstext() const;
+    void StandMerken();
 
     Projektzustand& zustand_;
     Rueckfragen& fragen_;
     std::optional<TDateistand> dateistand_;
+    std::string gespeichert_; // Vergleichstext when last read or saved
 };
 
 // The caption of the program's windows, file dialogs and messages.

@@ -10,7 +10,8 @@ namespace trv {
 Projektzustand::Projektzustand(TKIniDatei ini, TKRegional regional)
     : ini_(std::move(ini)), regional_(std::move(regional)),
       modell_(std::make_unique<TKModell>(ini_, regional_)),
-      farbe_(std::make_unique<TKFarbeinstellung>(ini_)), texte_(TextlistenLaden()) {}
+      farbe_(std::make_unique<TKFarbeinstellung>(ini_)),
+      verlauf_(std::make_unique<Aenderungsverlauf>(*this)), texte_(TextlistenLaden()) {}
 
 void Projektzustand::NeuesModell() {
     // The old project goes first: its positions write their load factors to the INI file,

@@ -5,6 +5,8 @@
 #include "model/Modell.h"
 #include "model/Textlisten.h"
 #include "sketches/Farbe.h"
+#include "ui/main/Aenderungsverlauf.h"
+#include "ui/main/Ansichtszustand.h"
 
 #include <QString>
 
@@ -12,13 +14,9 @@
 
 namespace trv {
 
-// What the main window shows: input (results not valid), the result sheet instead of the
-// inputs, or the inputs with the result overview beneath the sketch.
-enum TAnzeigeModus { amEingabe = 0, amErgebnisblatt = 1, amUebersicht = 2 };
-
 // The application's state while the main window lives: the one project, the current position
 // (always position AktAnwendung of the project, so it can never point elsewhere), the current
-// file name, the display mode, the result of the last field check, the colour settings and
+// file name, the view of the window, the result of the last field check, the colour settings and
 // the text lists. Windows own nothing of the model; they reach it through here.
 class Projektzustand {
 public:
@@ -42,9 +40,15 @@ public:
     // The file name as the caption shows it ("Unnamed" for a new project).
     QString DateinameAnzeige() const;
 
-    TAnzeigeModus Modus() const { return modus_; }
-    void SetModus(TAnzeigeModus modus) { modus_ = modus; }
-    bool ErgebnisseGueltig() const { return modus_ != amEingabe; }
+    // The changes made to the project, for Undo and Redo.
+    Aenderungsverlauf& Verlauf() { return *verlauf_; }
+    const Aenderungsverlauf& Verlauf() const { return *verlauf_; }
+
+    // What the window shows; changed through Projektbefehle only.
+    const Ansichtszustand& Ansicht() const { return ansicht_; }
+    Ansichtszustand& Ansicht() { return ansicht_; }
+    TAnzeigeModus Modus() const { return ansicht_.Modus(); }
+    bool ErgebnisseGueltig() const { return ansicht_.ErgebnisseGueltig(); }
 
     bool EingabeOk() const { return eingabeOk_; }
     void SetEingabeOk(bool ok) { eingabeOk_ = ok; }
@@ -67,7 +71,8 @@ private:
     std::unique_ptr<TKModell> modell_;
     std::unique_ptr<TKFarbeinstellung> farbe_;
     QString dateiname_;
-    TAnzeigeModus modus_ = amEingabe;
+    Ansichtszustand ansicht_;
+    std::unique_ptr<Aenderungsverlauf> verlauf_;
     bool eingabeOk_ = true;
     TKTextlisten texte_;
 };

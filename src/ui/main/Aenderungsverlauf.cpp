@@ -1,0 +1,149 @@
+#include "ui/main/Aenderungsverlauf.h"
+
+#include "model/Modell.h"
+#include "ui/main/Projektzustand.h"
+
+#include <QUndoCommand>
+
+#include <string>
+#include <utility>
+
+namespace trv {
+
+namespace {
+
+// The steps do nothing when pushed: the change has been made already.
+class Schritt : public QUndoCommand {
+public:
+    explicit Schritt(const QString& name) : QUndoCommand(name) {}
+    void undo() final { Setzen(true); }
+    void redo() final {
+        if (erstesMal_) {
+            erstesMal_ = false;
+            return;
+        }
+        Setzen(false);
+    }
+
+protected:
+    virtual void Setzen(bool vorher) = 0;
+
+private:
+    bool erstesMal_ = true;
+};
+
+class Positionsschritt final : public Schritt {
+public:
+    Positionsschritt(const QString& name, Projektzustand& zustand, Aenderungsverlauf& verlauf,
+                     int nr, TKAnwendung vorher, TKAnwendung nachher)
+        : Schritt(name), zustand_(zustand), verlauf_(verlauf), nr_(nr),
+          vorher_(std::move(vorher)), nachher_(std::move(nachher)) {}
+
+protected:
+    void Setzen(bool vorher) override {
+        TKModell& modell = zustand_.Modell();
+        if (nr_ > modell.AnzAnwendung()) {
+            return; // cannot happen: a step that changed the list comes first
+        }
+        modell.Anwendung(nr_).InhaltUebernehmen(vorher ? vorher_ : nachher_);
+        modell.SetAktAnwendung(static_cast<std::uint16_t>(nr_));
+        emit verlauf_.Zurueckgesetzt(nr_);
+    }
+
+private:
+    Projektzustand& zustand_;
+    Aenderungsverlauf& verlauf_;
+    int nr_;
+    TKAnwendung vorher_;
+    TKAnwendung nachher_;
+};
+
+class Projektschritt final : public Schritt {
+public:
+    struct Stand {
+        std::string Text;
+        int Aktuell = 1;
+    };
+    Projektschritt(const QString& name, Projektzustand& zustand, Aenderungsverlauf& verlauf,
+                   Stand vorher, Stand nachher)
+        : Schritt(name), zustand_(zustand), verlauf_(verlauf), vorher_(std::move(vorher)),
+          nachher_(std::move(nachher)) {}
+
+protected:
+    void Setzen(bool vorher) override {
+        const Stand& stand = vorher ? vorher_ : nachher_;
+        std::unique_ptr<TKModell> modell = zustand_.ModellAnlegen();
+        modell->SetFileName(zustand_.Modell().FileName());
+        if (!modell->OeffnenAusText(stand.Text).Ok) {
+            return; // the program wrote the text itself; it reads back
+        }
+        modell->SetAktAnwendung(static_cast<std::uint16_t>(stand.Aktuell));
+        zustand_.ModellUebernehmen(std::move(modell));
+        emit verlauf_.Zurueckgesetzt(0);
+    }
+
+private:
+    Projektzustand& zustand_;
+    Aenderungsverlauf& verlauf_;
+    Stand vorher_;
+    Stand nachher_;
+};
+
+} // namespace
+
+Aenderungsverlauf::Aenderungsverlauf(Projektzustand& zustand, QObject* eltern)
+    : QObject(eltern), zustand_(zustand) {
+    // Each step of a large project holds it twice: the history keeps the last hundred.
+    stapel_.setUndoLimit(100);
+    connect(&stapel_, &QUndoStack::indexChanged, this, &Aenderungsverlauf::Geaendert);
+}
+
+bool Aenderungsverlauf::PositionAendern(const QString& name,
+                                        const std::function<void(TKAnwendung&)>& aenderung,
+                                        Art art) {
+    TKAnwendung& anwendung = zustand_.Anwendung();
+    const std::string vorherText = anwendung.Abdruck();
+    TKAnwendung vorher = anwendung.Abzug();
+    aenderung(anwendung);
+    // A change that replaced the project (a dialog opened another file) is no step of it.
+    if (&zustand_.Anwendung() != &anwendung || anwendung.Abdruck() == vorherText) {
+        return false;
+    }
+    // Part of the step, so that Redo does not bring back results of other inputs.
+    if (art == Art::Eingabe) {
+        anwendung.Ergebnisse().SetBerechnet(false);
+    }
+    stapel_.push(new Positionsschritt(name, zustand_, *this, zustand_.Modell().AktAnwendung(),
+                                      std::move(vorher), anwendung.Abzug()));
+    return true;
+}
+
+bool Aenderungsverlauf::ProjektAendern(const QString& name,
+                                       const std::function<void(TKModell&)>& aenderung) {
+    TKModell& modell = zustand_.Modell();
+    Projektschritt::Stand vorher{modell.ProjektText(), modell.AktAnwendung()};
+    aenderung(modell);
+    if (&zustand_.Modell() != &modell) {
+        return false;
+    }
+    Projektschritt::Stand nachher{modell.ProjektText(), modell.AktAnwendung()};
+    if (nachher.Text == vorher.Text) {
+        return false;
+    }
+    stapel_.push(new Projektschritt(name, zustand_, *this, std::move(vorher), std::move(nachher)));
+    return true;
+}
+
+void Aenderungsverlauf::Rueckgaengig() {
+    stapel_.undo();
+}
+
+void Aenderungsverlauf::Wiederholen() {
+    stapel_.redo();
+}
+
+void Aenderungsverlauf::Leeren() {
+    stapel_.clear();
+}
+
+} // namespace trv
