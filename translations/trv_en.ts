@@ -2438,7 +2438,7 @@ The program works with the default settings and keeps no changes of them.</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Print</source>
+        <source>P&amp;rint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2510,7 +2510,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2585,7 +2585,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>C&amp;hange</source>
+        <source>Chan&amp;ge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
