@@ -5,7 +5,7 @@ find_program(TRV_QHELPGENERATOR qhelpgenerator
              HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}" /usr/lib/qt6/libexec REQUIRED)
 
 set(TRV_HILFEDATEIEN)
-foreach(sprache de en)
+foreach(sprache de en fr it nl es)
   set(quelle "${CMAKE_SOURCE_DIR}/doc/help/${sprache}")
   file(GLOB seiten CONFIGURE_DEPENDS "${quelle}/*.html")
   set(qch "${CMAKE_BINARY_DIR}/trv-hilfe-${sprache}.qch")
