@@ -21,8 +21,12 @@ dpkg-deb -c "$deb" | tee "$work/inhalt.txt" | sed -E 's/^([^ ]+ +){5}//' > "$wor
 for datei in ./usr/bin/trv ./usr/bin/trv-cli \
              ./usr/share/trv/trv.des ./usr/share/trv/trv.eng ./usr/share/trv/trv.fra \
              ./usr/share/trv/trv.ita ./usr/share/trv/trv.nld ./usr/share/trv/trv.esp \
-             "./usr/share/trv/TRV Manual.pdf" ./usr/share/trv/trv-hilfe-de.qch \
-             ./usr/share/trv/trv-hilfe-en.qch \
+             "./usr/share/trv/TRV Manual.pdf" "./usr/share/trv/TRV Manual de.pdf" \
+             "./usr/share/trv/TRV Manual fr.pdf" "./usr/share/trv/TRV Manual it.pdf" \
+             "./usr/share/trv/TRV Manual nl.pdf" "./usr/share/trv/TRV Manual es.pdf" \
+             ./usr/share/trv/trv-hilfe-de.qch ./usr/share/trv/trv-hilfe-en.qch \
+             ./usr/share/trv/trv-hilfe-fr.qch ./usr/share/trv/trv-hilfe-it.qch \
+             ./usr/share/trv/trv-hilfe-nl.qch ./usr/share/trv/trv-hilfe-es.qch \
              "./usr/share/trv/CAD files/TRV 22 Plan View Block.dxf" \
              ./usr/share/applications/ch.varnel.trv.desktop \
              ./usr/share/mime/packages/ch.varnel.trv.xml \
