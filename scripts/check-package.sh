@@ -21,8 +21,12 @@ dpkg-deb -c "$deb" | tee "$work/inhalt.txt" | sed -E 's/^([^ ]+ +){5}//' > "$wor
 for datei in ./usr/bin/trv ./usr/bin/trv-cli \
              ./usr/share/trv/trv.des ./usr/share/trv/trv.eng ./usr/share/trv/trv.fra \
              ./usr/share/trv/trv.ita ./usr/share/trv/trv.nld ./usr/share/trv/trv.esp \
-             "./usr/share/trv/TRV Manual.pdf" ./usr/share/trv/trv-hilfe-de.qch \
-             ./usr/share/trv/trv-hilfe-en.qch \
+             "./usr/share/trv/TRV Manual.pdf" "./usr/share/trv/TRV Manual de.pdf" \
+             "./usr/share/trv/TRV Manual fr.pdf" "./usr/share/trv/TRV Manual it.pdf" \
+             "./usr/share/trv/TRV Manual nl.pdf" "./usr/share/trv/TRV Manual es.pdf" \
+             ./usr/share/trv/trv-hilfe-de.qch ./usr/share/trv/trv-hilfe-en.qch \
+             ./usr/share/trv/trv-hilfe-fr.qch ./usr/share/trv/trv-hilfe-it.qch \
+             ./usr/share/trv/trv-hilfe-nl.qch ./usr/share/trv/trv-hilfe-es.qch \
              "./usr/share/trv/CAD files/TRV 22 Plan View Block.dxf" \
              ./usr/share/applications/ch.varnel.trv.desktop \
              ./usr/share/mime/packages/ch.varnel.trv.xml \
@@ -169,6 +173,8 @@ xdotool key Return
 warten "slab-to-wall-linear"
 haupt=\$fenster
 xprop -id "\$haupt" WM_CLASS > "$heim/wm_class.txt"
+# The caption names the program once: title and file name, nothing appended by the window system.
+xdotool getwindowname "\$haupt" > "$heim/titel.txt"
 sleep 1.5
 import -window root /tmp/trv-installiert.png
 # F1: the help window.
@@ -185,8 +191,8 @@ sleep 1.5
 if [ -z "$pdf_programm" ]; then
   # The message box: a window of the program's name beside the main window (its text, the start
   # result, is checked by the window tests).
-  # Its caption is the program's name; openbox shows "trv" for it in the installed program.
-  xdotool search --onlyvisible --name "^(Varnel - TRV / ZEDE Shear Connectors|trv)\\$" > "$heim/handbuch-meldung.txt" || true
+  # Its caption is the program's name in the active language (English here), nothing else.
+  xdotool search --onlyvisible --name "^Varnel - TRV / ZEDE Shear Connectors\\$" > "$heim/handbuch-meldung.txt" || true
   import -window root /tmp/trv-handbuch.png
   xdotool key Return
   sleep 0.5
@@ -202,6 +208,8 @@ $SUDO mv /tmp/trv-installiert.png "$bild"
 [ -f "$heim/.config/trv/trv.INI" ] || fail "the settings are not in the user's configuration folder"
 [ ! -e /usr/bin/trv.INI ] || fail "the program wrote into its installation"
 klasse=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/ch.varnel.trv.desktop)
+grep -qx "Varnel - TRV / ZEDE Shear Connectors: .*slab-to-wall-linear.TRV" "$heim/titel.txt" \
+  || fail "main window caption: $(cat "$heim/titel.txt")"
 grep -qF "\"$klasse\"" "$heim/wm_class.txt" \
   || fail "WM_CLASS $(cat "$heim/wm_class.txt") does not match the desktop entry's StartupWMClass $klasse"
 if [ -z "$pdf_programm" ]; then

@@ -1776,7 +1776,7 @@ Soll sie überschrieben werden?</translation>
     <name>trv::THilfeKnopf</name>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <translation>H&amp;ilfe</translation>
     </message>
     <message>
         <source>Help on this window</source>
@@ -2538,7 +2538,7 @@ Das Programm arbeitet mit den Standardeinstellungen und speichert keine Änderun
         <translation>Zwischen&amp;ablage</translation>
     </message>
     <message>
-        <source>&amp;Print</source>
+        <source>P&amp;rint</source>
         <translation>&amp;Drucken</translation>
     </message>
     <message>
@@ -2611,7 +2611,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ergebnisausdruck in eine Datei exportieren</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>&amp;Schliessen</translation>
     </message>
     <message>
@@ -2686,7 +2686,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wertepaar (x,q) zur Liste hinzufügen</translation>
     </message>
     <message>
-        <source>C&amp;hange</source>
+        <source>Chan&amp;ge</source>
         <translation>Ä&amp;ndern</translation>
     </message>
     <message>

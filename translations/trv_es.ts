@@ -2538,7 +2538,7 @@ El programa trabaja con la configuración predeterminada y no guarda cambios en 
         <translation>&amp;Portapapeles</translation>
     </message>
     <message>
-        <source>&amp;Print</source>
+        <source>P&amp;rint</source>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
@@ -2611,7 +2611,7 @@ Do you want to replace it?</source>
         <translation>Exportar el listado de resultados a un archivo</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>Ce&amp;rrar</translation>
     </message>
     <message>
@@ -2686,7 +2686,7 @@ Do you want to replace it?</source>
         <translation>Añadir el par de valores (x,q) a la lista</translation>
     </message>
     <message>
-        <source>C&amp;hange</source>
+        <source>Chan&amp;ge</source>
         <translation>&amp;Modificar</translation>
     </message>
     <message>

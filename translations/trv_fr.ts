@@ -1776,7 +1776,7 @@ Voulez-vous la remplacer ?</translation>
     <name>trv::THilfeKnopf</name>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>Help on this window</source>
@@ -2538,7 +2538,7 @@ Le programme travaille avec les paramètres par défaut et n&apos;en conserve au
         <translation>&amp;Presse-papiers</translation>
     </message>
     <message>
-        <source>&amp;Print</source>
+        <source>P&amp;rint</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
@@ -2611,7 +2611,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Exporter la note de calcul dans un fichier</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
@@ -2686,7 +2686,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Ajouter le couple de valeurs (x,q) à la liste</translation>
     </message>
     <message>
-        <source>C&amp;hange</source>
+        <source>Chan&amp;ge</source>
         <translation>&amp;Modifier</translation>
     </message>
     <message>

@@ -1776,7 +1776,7 @@ Sovrascriverla?</translation>
     <name>trv::THilfeKnopf</name>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Guida</translation>
+        <translation>G&amp;uida</translation>
     </message>
     <message>
         <source>Help on this window</source>
@@ -2538,7 +2538,7 @@ Il programma lavora con le impostazioni predefinite e non ne conserva le modific
         <translation>A&amp;ppunti</translation>
     </message>
     <message>
-        <source>&amp;Print</source>
+        <source>P&amp;rint</source>
         <translation>&amp;Stampa</translation>
     </message>
     <message>
@@ -2611,7 +2611,7 @@ Sostituirlo?</translation>
         <translation>Esporta la stampa dei risultati in un file</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>C&amp;hiudi</translation>
     </message>
     <message>
@@ -2686,7 +2686,7 @@ Sostituirlo?</translation>
         <translation>Aggiunge la coppia di valori (x,q) alla lista</translation>
     </message>
     <message>
-        <source>C&amp;hange</source>
+        <source>Chan&amp;ge</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>

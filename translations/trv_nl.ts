@@ -2534,7 +2534,7 @@ Het programma werkt met de standaardinstellingen en bewaart geen wijzigingen daa
         <translation>&amp;Klembord</translation>
     </message>
     <message>
-        <source>&amp;Print</source>
+        <source>P&amp;rint</source>
         <translation>&amp;Afdrukken</translation>
     </message>
     <message>
@@ -2607,7 +2607,7 @@ Wilt u het bestand vervangen?</translation>
         <translation>De weergave in een bestand exporteren</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>&amp;Sluiten</translation>
     </message>
     <message>
@@ -2682,7 +2682,7 @@ Wilt u het bestand vervangen?</translation>
         <translation>Waardepaar (x,q) aan de lijst toevoegen</translation>
     </message>
     <message>
-        <source>C&amp;hange</source>
+        <source>Chan&amp;ge</source>
         <translation>&amp;Wijzigen</translation>
     </message>
     <message>

@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     // The desktop entry's name: the window's application id on Wayland and the startup
     // notification's; X11 docks match WM_CLASS "trv" through the entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("ch.varnel.trv"));
-    QApplication::setApplicationDisplayName(
-        QCoreApplication::translate("Projektbefehle", "Varnel - TRV / ZEDE Shear Connectors"));
+    // No application display name: the window system would append it, in the language of
+    // the moment it was set, to every caption, which already names the program. Every window
+    // and message box sets its own title (the message boxes in Rueckfragen).
     trv::Tooltipzeiten tooltips(app);
 
     const trv::TKRegional regional = trv::plattform::SystemRegional();

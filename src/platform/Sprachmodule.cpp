@@ -108,6 +108,8 @@ bool Sprachmodule::SpracheLaden(int kennung) {
         const QString text = uebersetzer->translate("Ressource", englisch, schluessel);
         return text.isEmpty() ? std::string(englisch) : text.toStdString();
     });
+    // Missing Qt translations leave Qt's buttons and dialogs English, nothing else.
+    qtTexte_.Laden(kennung);
     // Sends QEvent::LanguageChange to every window: they re-read their texts.
     QCoreApplication::installTranslator(aktiv_.get());
     aktiveSprache_ = kennung;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/QtTexte.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +29,8 @@ QString SprachKuerzel(int kennung);
 // folders (the executable's folder, then the installation's data folder), names compared
 // without regard to case. The active module translates every window (installed into the
 // application, so that every window receives QEvent::LanguageChange) and the core's resource
-// strings. One object per program; when it is destroyed the built-in English texts return.
+// strings; Qt's own texts follow in the same language. One object per program; when it is
+// destroyed the built-in English texts return.
 class Sprachmodule {
 public:
     explicit Sprachmodule(QStringList ordner);
@@ -57,6 +60,7 @@ private:
     QString Suchen(const QString& dateiname) const;
 
     QStringList ordner_;
+    QtTexte qtTexte_;
     std::unique_ptr<QTranslator> aktiv_;
     int aktiveSprache_ = 0;
 };

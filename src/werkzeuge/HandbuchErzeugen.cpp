@@ -1,7 +1,8 @@
 // Writes the printed manual from the help project: its pages in the order of the help's table of
 // contents, after a title page and a list of contents with page numbers, on A4 with a page
-// number under every page.
-// usage: trv_handbuch HELP.qhp OUT.pdf
+// number under every page. The words of the title page and the contents are the English ones
+// unless the help's language gives its own.
+// usage: trv_handbuch HELP.qhp OUT.pdf [TITLE MANUAL CONTENTS]
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -29,6 +30,8 @@ struct Abschnitt {
 
 struct Hilfeprojekt {
     QString Titel = QStringLiteral("Varnel - TRV / ZEDE Shear Connectors");
+    QString Handbuch = QStringLiteral("Manual");
+    QString Inhaltsverzeichnis = QStringLiteral("Contents");
     QList<Abschnitt> Inhalt; // in reading order
     QStringList Seiten;      // every page once, in reading order
 };
@@ -109,11 +112,11 @@ QString Dokument(const Hilfeprojekt& projekt, const QHash<QString, int>& seiten,
     html +=
         QStringLiteral("<p style=\"margin-top: 220px\" align=\"center\"><span style=\"font-size: "
                        "26pt; font-weight: bold\">%1</span></p>"
-                       "<p align=\"center\"><span style=\"font-size: 16pt\">Manual</span></p>")
-            .arg(projekt.Titel.toHtmlEscaped());
-    html +=
-        QStringLiteral("<h2 style=\"page-break-before: always\">Contents</h2><table width=\"100%\" "
-                       "cellpadding=\"2\">");
+                       "<p align=\"center\"><span style=\"font-size: 16pt\">%2</span></p>")
+            .arg(projekt.Titel.toHtmlEscaped(), projekt.Handbuch.toHtmlEscaped());
+    html += QStringLiteral("<h2 style=\"page-break-before: always\">%1</h2><table width=\"100%\" "
+                           "cellpadding=\"2\">")
+                .arg(projekt.Inhaltsverzeichnis.toHtmlEscaped());
     for (const Abschnitt& a : projekt.Inhalt) {
         if (a.Tiefe > 1) {
             continue;
@@ -140,16 +143,21 @@ QString Dokument(const Hilfeprojekt& projekt, const QHash<QString, int>& seiten,
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: trv_handbuch HELP.qhp OUT.pdf\n");
+    if (argc != 3 && argc != 6) {
+        std::fprintf(stderr, "usage: trv_handbuch HELP.qhp OUT.pdf [TITLE MANUAL CONTENTS]\n");
         return 64;
     }
     const QString qhp = QString::fromLocal8Bit(argv[1]);
     QString fehler;
-    const std::optional<Hilfeprojekt> projekt = ProjektLesen(qhp, fehler);
+    std::optional<Hilfeprojekt> projekt = ProjektLesen(qhp, fehler);
     if (!projekt) {
         std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(fehler));
         return 1;
+    }
+    if (argc == 6) {
+        projekt->Titel = QString::fromUtf8(argv[3]);
+        projekt->Handbuch = QString::fromUtf8(argv[4]);
+        projekt->Inhaltsverzeichnis = QString::fromUtf8(argv[5]);
     }
     QStringList inhalte;
     for (const QString& seite : projekt->Seiten) {
@@ -171,7 +179,7 @@ int main(int argc, char** argv) {
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setResolution(96);
-    pdf.setTitle(projekt->Titel + QStringLiteral(" - Manual"));
+    pdf.setTitle(projekt->Titel + QStringLiteral(" - ") + projekt->Handbuch);
     pdf.setCreator(projekt->Titel);
     const QSizeF blatt = pdf.pageLayout().fullRectPixels(96).size();
     const qreal rand = 96 * 2 / 2.54; // 2 cm
@@ -209,7 +217,7 @@ int main(int argc, char** argv) {
             maler.setFont(fuss);
             const QRectF zeile(rand, blatt.height() - rand, satz.width(), 16);
             maler.drawText(zeile, Qt::AlignLeft | Qt::AlignVCenter,
-                           projekt->Titel + QStringLiteral(" - Manual"));
+                           projekt->Titel + QStringLiteral(" - ") + projekt->Handbuch);
             maler.drawText(zeile, Qt::AlignRight | Qt::AlignVCenter, QString::number(seite + 1));
         }
     }

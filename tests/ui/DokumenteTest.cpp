@@ -221,6 +221,27 @@ TEST(HandbuchTest, HandbuchWirdAusSeinemOrdnerGeoeffnet) {
     EXPECT_EQ(QDir::currentPath(), vorher);
 }
 
+// The manual of the active language, found in any folder before the English one; a language
+// without its own manual gets the English one.
+TEST(HandbuchTest, HandbuchDerAktivenSpracheVorDemEnglischen) {
+    QTemporaryDir programm;
+    QTemporaryDir daten;
+    Schreiben(programm.filePath(QStringLiteral("TRV Manual.pdf")), "%PDF-1.4\n");
+    Schreiben(daten.filePath(QStringLiteral("TRV Manual fr.pdf")), "%PDF-1.4\n");
+    Desktop desktop(QStringLiteral("betrachter.desktop"));
+    Oeffner oeffner;
+    Testrueckfragen fragen;
+    const QStringList ordner{programm.path(), daten.path()};
+    EXPECT_TRUE(HandbuchOeffnen(ordner, fragen, QStringLiteral("fr")));
+    EXPECT_TRUE(HandbuchOeffnen(ordner, fragen, QStringLiteral("it")));
+    EXPECT_TRUE(HandbuchOeffnen(ordner, fragen));
+    EXPECT_TRUE(fragen.Meldungen.isEmpty());
+    ASSERT_EQ(oeffner.Urls.size(), 3);
+    EXPECT_EQ(oeffner.Urls[0].toLocalFile(), daten.filePath(QStringLiteral("TRV Manual fr.pdf")));
+    EXPECT_EQ(oeffner.Urls[1].toLocalFile(), programm.filePath(QStringLiteral("TRV Manual.pdf")));
+    EXPECT_EQ(oeffner.Urls[2].toLocalFile(), programm.filePath(QStringLiteral("TRV Manual.pdf")));
+}
+
 // No application for PDF files: the desktop's opener would start and find nothing, so the
 // command says so instead of handing the file over.
 TEST(HandbuchTest, OhneProgrammFuerPdfDieStartmeldung) {

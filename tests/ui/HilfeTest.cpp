@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEngine>
+#include <QHelpSearchEngine>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -25,14 +27,47 @@ const QStringList Themen{QStringLiteral("MaskeProjektdaten"),
                          QStringLiteral("MaskeProjektverwaltung"), QStringLiteral("MaskeQuerkraft"),
                          QStringLiteral("MaskeBewehrung"), QStringLiteral("MaskeStueckliste")};
 
-TEST(HilfeTest, BeideSprachenHabenStichwoerterUndAlleBenanntenThemen) {
+// The words of the index and of the full-text search are the language's own.
+struct Hilfesprache {
+    QString Sprache;
+    QString Stichwort;
+    QString Suchwort;
+};
+
+int Volltexttreffer(Hilfesammlung& hilfe, const QString& wort) {
+    QHelpSearchEngine* suche = hilfe.Engine().searchEngine();
+    QSignalSpy indiziert(suche, &QHelpSearchEngine::indexingFinished);
+    suche->reindexDocumentation();
+    if (!indiziert.wait(60000)) {
+        return -1;
+    }
+    QSignalSpy gesucht(suche, &QHelpSearchEngine::searchingFinished);
+    suche->search(wort);
+    if (!gesucht.wait(60000)) {
+        return -1;
+    }
+    return suche->searchResultCount();
+}
+
+TEST(HilfeTest, JedeSpracheHatStichwoerterVolltextsucheUndAlleBenanntenThemen) {
     QTemporaryDir cache;
-    for (const auto& [sprache, stichwort] :
-         {std::pair{QStringLiteral("de"), QStringLiteral("Bewehrung")},
-          std::pair{QStringLiteral("en"), QStringLiteral("reinforcement")}}) {
+    const Hilfesprache sprachen[] = {
+        {QStringLiteral("de"), QStringLiteral("Bewehrung"), QStringLiteral("Bewehrung")},
+        {QStringLiteral("en"), QStringLiteral("reinforcement"), QStringLiteral("reinforcement")},
+        {QStringLiteral("fr"), QStringLiteral("armature"), QStringLiteral("armature")},
+        {QStringLiteral("it"), QStringLiteral("armatura"), QStringLiteral("armatura")},
+        {QStringLiteral("nl"), QStringLiteral("wapening"), QStringLiteral("wapening")},
+        {QStringLiteral("es"), QStringLiteral("armadura"), QStringLiteral("armadura")}};
+    for (const auto& [sprache, stichwort, suchwort] : sprachen) {
         Hilfesammlung hilfe({QStringLiteral(TRV_BUILD_DIR)}, cache.path(), sprache);
         ASSERT_TRUE(hilfe.Bereit()) << hilfe.Fehler().toStdString();
         EXPECT_FALSE(hilfe.Stichwort(stichwort).isEmpty()) << stichwort.toStdString();
+        EXPECT_GT(Volltexttreffer(hilfe, suchwort), 0) << sprache.toStdString();
+        // Not the English pages under another name.
+        if (sprache != QStringLiteral("en")) {
+            EXPECT_EQ(Volltexttreffer(hilfe, QStringLiteral("reinforcement")), 0)
+                << sprache.toStdString();
+        }
         for (const QString& thema : Themen) {
             const QUrl seite = hilfe.Thema(thema);
             ASSERT_TRUE(seite.isValid() && !seite.isEmpty())
@@ -91,6 +126,15 @@ TEST(HilfeTest, BefehleUndHilfeknoepfeOeffnenDieSeiten) {
         ASSERT_TRUE(module.SpracheLaden(plattform::sprache::Deutsch));
         h->findChild<QAction*>(QStringLiteral("mnuHilfeInhalt"))->trigger();
         EXPECT_EQ(hilfe.Fenster()->Sammlung().Sprache(), QStringLiteral("de"));
+        // And a switch to French the French help, opened at the topic the Help button names.
+        ASSERT_TRUE(module.SpracheLaden(plattform::sprache::Franzoesisch));
+        knopf->click();
+        EXPECT_EQ(hilfe.Fenster()->Sammlung().Sprache(), QStringLiteral("fr"));
+        EXPECT_EQ(hilfe.Fenster()->Seite(), hilfe.Fenster()->Sammlung().Thema(knopf->Thema()));
+        const auto* franzoesisch =
+            hilfe.Fenster()->findChild<QTextBrowser*>(QStringLiteral("Hilfeseite"));
+        ASSERT_NE(franzoesisch, nullptr);
+        EXPECT_TRUE(franzoesisch->toPlainText().contains(QStringLiteral("projet")));
     }
 }
 

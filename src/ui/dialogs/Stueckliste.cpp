@@ -237,7 +237,7 @@ void TfrmStueckliste::retranslateUi() {
     BitBtnListe->setText(tr("&List"));
     BitBtnExport->setText(tr("&Export"));
     BitBtnZWAblage->setText(tr("&Clipboard"));
-    BitBtnDrucken->setText(tr("&Print"));
+    BitBtnDrucken->setText(tr("P&rint"));
     OKBtn->setText(tr("&Back"));
     MemoInfoExport->setText(
         tr("When exporting a long connector schedule as graphic it has to be taken") +

@@ -94,7 +94,7 @@ void TfrmZoom::retranslateUi() {
     btnInDatei_->setText(tr("&Export"));
     btnInDatei_->setToolTip(tr("Export printout of results in file"));
     btnInDatei_->setStatusTip(tr("Export printout of results in file"));
-    bntSchliessen_->setText(tr("&Close"));
+    bntSchliessen_->setText(tr("C&lose"));
     bntSchliessen_->setToolTip(tr("Close window"));
     bntSchliessen_->setStatusTip(tr("Close window"));
     popmnuInZwischenablage_->setText(tr("Sketch to &Clipborad"));

@@ -216,7 +216,7 @@ void TfrmbeliebigeLast::retranslateUi() {
     };
     BitBtnHinzufuegen_->setText(tr("&Add"));
     hinweis(BitBtnHinzufuegen_, tr("Place pair of values"), tr("Pair of values (x,q) add to list"));
-    BitBtnAendern_->setText(tr("C&hange"));
+    BitBtnAendern_->setText(tr("Chan&ge"));
     hinweis(BitBtnAendern_, tr("Transfer changes in the list"),
             tr("Transfer changes in the pairs of values (x,q) in the list"));
     BitBtnLoeschen_->setText(tr("&Delete"));

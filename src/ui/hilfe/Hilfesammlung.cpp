@@ -1,5 +1,7 @@
 #include "ui/hilfe/Hilfesammlung.h"
 
+#include "platform/QtTexte.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,8 +12,9 @@
 namespace trv {
 
 QString Hilfesammlung::SpracheFuer(int sprachkennung) {
-    // German identifiers: the primary language 0x07 in the low ten bits (1031, 2055, 3079, ...).
-    return (sprachkennung & 0x3FF) == 0x07 ? QStringLiteral("de") : QStringLiteral("en");
+    // By the primary language, as Qt's own texts: every German identifier brings the German help.
+    const QString code = plattform::QtTexte::Sprachcode(sprachkennung);
+    return code.isEmpty() ? QStringLiteral("en") : code;
 }
 
 QString Hilfesammlung::Dateiname(const QString& sprache) {

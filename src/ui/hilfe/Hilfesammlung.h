@@ -17,7 +17,8 @@ namespace trv {
 // (the collection and the search index must be writable; the installed files are not).
 class Hilfesammlung {
 public:
-    // "de" for the German languages, "en" for every other: the help exists in these two.
+    // The help's language for a language identifier: "de", "fr", "it", "nl" or "es" by its
+    // primary language, "en" for English and every other.
     static QString SpracheFuer(int sprachkennung);
 
     // The file name of the compressed help of a language.

@@ -149,22 +149,38 @@ bool CadBlockExport::CadBlockKopieren(const QString& ziel) {
     return !fehlt;
 }
 
-bool HandbuchOeffnen(const QStringList& ordner, Rueckfragen& fragen) {
-    for (const QString& o : ordner) {
-        const QString pfad = MitSchraegstrich(o);
-        if (!QFileInfo(pfad + Handbuch).isFile()) {
-            continue;
+namespace {
+
+// Opens the manual with the desktop's viewer from its own folder; a failed start says why.
+bool HandbuchStarten(const QString& pfad, const QString& name, Rueckfragen& fragen) {
+    TWinexecute start;
+    start.SetProgrammName(QString());
+    start.SetFileName(name);
+    start.SetProgrammPfad(pfad);
+    start.SetExecuteModus(TModus::Normal);
+    if (!start.Ausfuehren()) {
+        fragen.Meldung(start.ErrorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool HandbuchOeffnen(const QStringList& ordner, Rueckfragen& fragen, const QString& sprache) {
+    // The manual of the language first, in every folder; the English one where it has none.
+    QStringList namen;
+    if (!sprache.isEmpty()) {
+        namen << QStringLiteral("TRV Manual %1.pdf").arg(sprache);
+    }
+    namen << Handbuch;
+    for (const QString& name : namen) {
+        for (const QString& o : ordner) {
+            const QString pfad = MitSchraegstrich(o);
+            if (QFileInfo(pfad + name).isFile()) {
+                return HandbuchStarten(pfad, name, fragen);
+            }
         }
-        TWinexecute start;
-        start.SetProgrammName(QString());
-        start.SetFileName(Handbuch);
-        start.SetProgrammPfad(pfad);
-        start.SetExecuteModus(TModus::Normal);
-        if (!start.Ausfuehren()) {
-            fragen.Meldung(start.ErrorString());
-            return false;
-        }
-        return true;
     }
     fragen.Meldung(
         CadBlockExport::tr("The file - ") + Handbuch +

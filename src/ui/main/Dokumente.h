@@ -51,9 +51,11 @@ private:
     int filter_ = Dxf; // the dialog keeps its type between uses
 };
 
-// "&Varnel Shear Connectors Manual": opens "TRV Manual.pdf" from the first search folder that
-// has it with the desktop's viewer; a failed start shows its reason, a missing manual the
-// not-found message. True when the viewer was started.
-bool HandbuchOeffnen(const QStringList& ordner, Rueckfragen& fragen);
+// "&Varnel Shear Connectors Manual": opens the manual of the language ("TRV Manual fr.pdf" for
+// the language code "fr"), else "TRV Manual.pdf", from the first search folder that has it with
+// the desktop's viewer; a failed start shows its reason, a missing manual the not-found message.
+// True when the viewer was started.
+bool HandbuchOeffnen(const QStringList& ordner, Rueckfragen& fragen,
+                     const QString& sprache = QString());
 
 } // namespace trv

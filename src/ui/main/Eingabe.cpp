@@ -7,6 +7,8 @@
 #include "model/Modell.h"
 #include "platform/Dateinamen.h"
 #include "platform/Datenordner.h"
+#include "platform/QtTexte.h"
+#include "platform/Sprachmodule.h"
 #include "printing/Ergebnisblatt.h"
 #include "printing/Positionsskizzen.h"
 #include "printing/Seitenmasse.h"
@@ -792,7 +794,10 @@ void TfrmHauptMaske::DialogeVerbinden() {
              [this] { bildexport_->BildExportieren(Bildquelle::Skizze, imgAnsicht_->Bild()); });
     verbinde(b.popmnuVergroessern, [this] { zoom_->Zeigen(); });
     verbinde(b.mnuDornDXFExport, [this] { cadBloecke_->Ausfuehren(); });
-    verbinde(b.mnuTRVKatalog, [this] { HandbuchOeffnen(plattform::DatenOrdner(), *fragen_); });
+    verbinde(b.mnuTRVKatalog, [this] {
+        HandbuchOeffnen(plattform::DatenOrdner(), *fragen_,
+                        plattform::QtTexte::Sprachcode(plattform::Sprachmodule::Programmsprache()));
+    });
     // Help reads nothing of the project: it opens also while a refused value waits.
     const auto hilfe = [](QAction* a, void (Hilfe::*befehl)()) {
         connect(a, &QAction::triggered, a, [befehl] { (Hilfe::Programm()->*befehl)(); });
