@@ -265,8 +265,11 @@ namespace {
 // and no XML_PARSE_HUGE, so libxml2's limits on text size and depth stay in force.
 // XML_PARSE_NOBLANKS drops the indentation between elements (half of all nodes of a project
 // file); a text that is all blanks, the whole content of its element, is kept.
+// XML_PARSE_COMPACT keeps short texts (the numbers) inside their nodes instead of allocating
+// each: a read document is only read, never changed.
 constexpr int kLeseOptionen = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR |
-                              XML_PARSE_NOWARNING | XML_PARSE_NOXINCNODE | XML_PARSE_NOBLANKS;
+                              XML_PARSE_NOWARNING | XML_PARSE_NOXINCNODE | XML_PARSE_NOBLANKS |
+                              XML_PARSE_COMPACT;
 
 int AusDateiLesen(void* kontext, char* puffer, int laenge) {
     auto* in = static_cast<std::ifstream*>(kontext);

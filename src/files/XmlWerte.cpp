@@ -51,11 +51,14 @@ void SchreibeStringListe(TKElement eltern, const std::string& name,
 TKLeser::TKLeser(TKElement element) : element_(element) {
     // Looked up by name once, so that reading n numbered children stays linear in n.
     for (TKElement k = element_.KindAn(0); k; k = k.NaechstesGeschwister()) {
-        kinder_.emplace_back(k.NameAnsicht(), k);
+        kinder_.push_back({k.NameAnsicht(), kinder_.size(), k});
     }
     anzahlKinder_ = kinder_.size();
-    std::stable_sort(kinder_.begin(), kinder_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // std::sort with the document order as tie-break: a stable sort would allocate a buffer
+    // for every element read.
+    std::sort(kinder_.begin(), kinder_.end(), [](const KindEintrag& a, const KindEintrag& b) {
+        return a.Name != b.Name ? a.Name < b.Name : a.Stelle < b.Stelle;
+    });
 }
 
 void TKLeser::Fehlschlag(const std::string& grund) {
@@ -67,9 +70,10 @@ void TKLeser::Fehlschlag(const std::string& grund) {
 
 TKElement TKLeser::Kind(const std::string& name) const {
     const std::string_view gesucht(name);
-    const auto it = std::lower_bound(kinder_.begin(), kinder_.end(), gesucht,
-                                     [](const auto& k, std::string_view n) { return k.first < n; });
-    return it != kinder_.end() && it->first == gesucht ? it->second : TKElement();
+    const auto it =
+        std::lower_bound(kinder_.begin(), kinder_.end(), gesucht,
+                         [](const KindEintrag& k, std::string_view n) { return k.Name < n; });
+    return it != kinder_.end() && it->Name == gesucht ? it->Element : TKElement();
 }
 
 long long TKLeser::Int(const std::string& name, long long vorgabe, long long min, long long max) {

@@ -64,7 +64,12 @@ private:
     TKElement element_;
     // The children sorted by name (equal names in document order), for lookups without
     // allocating: a project file has hundreds of thousands of small elements.
-    std::vector<std::pair<std::string_view, TKElement>> kinder_;
+    struct KindEintrag {
+        std::string_view Name;
+        std::size_t Stelle; // in document order
+        TKElement Element;
+    };
+    std::vector<KindEintrag> kinder_;
     std::size_t anzahlKinder_ = 0;
     bool ok_ = true;
     std::string fehler_;

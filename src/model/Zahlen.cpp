@@ -6,35 +6,58 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <string>
+#include <string_view>
 
 namespace trv {
 
 namespace {
 
-// strtod in the "C" locale, whatever the process locale is.
-std::optional<double> CZahl(const std::string& text) {
+// strtod in the "C" locale, whatever the process locale is. A ',' counts as '.': the callers
+// have checked the separators already.
+std::optional<double> CZahl(std::string_view text) {
     static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
-    std::size_t anfang = text.find_first_not_of(" \t\r\n");
-    std::size_t ende = text.find_last_not_of(" \t\r\n");
-    if (anfang == std::string::npos) {
+    const std::size_t anfang = text.find_first_not_of(" \t\r\n");
+    if (anfang == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string kern = text.substr(anfang, ende - anfang + 1);
-    // Only plain decimal notation: no hex floats, no "inf"/"nan".
-    for (char c : kern) {
-        const bool erlaubt =
-            (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+    const std::string_view kern =
+        text.substr(anfang, text.find_last_not_of(" \t\r\n") - anfang + 1);
+    // A project file holds hundreds of thousands of numbers: a short one is converted from a
+    // buffer on the stack, without an allocation.
+    char kurz[64];
+    std::string lang;
+    char* ziffern = kurz;
+    if (kern.size() >= sizeof kurz) {
+        lang.resize(kern.size());
+        ziffern = lang.data();
+    }
+    for (std::size_t i = 0; i < kern.size(); ++i) {
+        const char c = kern[i];
+        // Only plain decimal notation: no hex floats, no "inf"/"nan".
+        const bool erlaubt = (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' ||
+                             c == '+' || c == 'e' || c == 'E';
         if (!erlaubt) {
             return std::nullopt;
         }
+        ziffern[i] = c == ',' ? '.' : c;
+    }
+    ziffern[kern.size()] = '\0';
+    // from_chars is several times faster than strtod and rounds the same; what it does not take
+    // whole (a leading '+', an underflow, no number at all) is left to strtod's verdict.
+    double schnell = 0;
+    const char* ende = ziffern + kern.size();
+    if (const auto [p, ec] = std::from_chars(ziffern, ende, schnell);
+        ec == std::errc() && p == ende && std::isfinite(schnell)) {
+        return schnell;
     }
     errno = 0;
     char* rest = nullptr;
-    const double wert = strtod_l(kern.c_str(), &rest, cLocale);
+    const double wert = strtod_l(ziffern, &rest, cLocale);
     // An overflow is no number; an underflow is the nearest representable one (a file written
     // with 15 digits can hold a value just below the smallest normal double).
     const bool ueberlauf = errno == ERANGE && std::fabs(wert) > 1;
-    if (rest == kern.c_str() || *rest != '\0' || ueberlauf || !std::isfinite(wert)) {
+    if (rest == ziffern || *rest != '\0' || ueberlauf || !std::isfinite(wert)) {
         return std::nullopt;
     }
     return wert;
@@ -142,18 +165,14 @@ std::optional<double> EingabeZahl(const std::string& text, char dezimaltrenner) 
 }
 
 std::optional<double> DateiZahl(const std::string& text) {
-    std::string normal = text;
     int trenner = 0;
-    for (char& c : normal) {
-        if (c == ',' || c == '.') {
-            c = '.';
-            ++trenner;
-        }
+    for (char c : text) {
+        trenner += (c == ',' || c == '.') ? 1 : 0;
     }
     if (trenner > 1) {
         return std::nullopt;
     }
-    return CZahl(normal);
+    return CZahl(text);
 }
 
 } // namespace trv

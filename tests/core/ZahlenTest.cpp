@@ -83,6 +83,22 @@ TEST(DateiZahl, AcceptsPointAndCommaButNothingElse) {
     EXPECT_FALSE(DateiZahl("  "));
 }
 
+// Numbers are read through a fast path; what it does not take whole must still get the
+// verdict the file format always had: a leading '+', an underflow, a text longer than the
+// stack buffer, blanks around the number.
+TEST(DateiZahl, WhatTheFastPathLeavesOutReadsAsBefore) {
+    EXPECT_EQ(DateiZahl("+1.5"), 1.5);
+    EXPECT_FALSE(DateiZahl("+-1.5"));
+    EXPECT_EQ(DateiZahl("4.9e-324"), 4.9e-324);
+    EXPECT_EQ(DateiZahl("1e-400"), 0.0);
+    EXPECT_EQ(DateiZahl(" \t2,5\r\n"), 2.5);
+    const std::string lang = "0." + std::string(80, '0') + "15";
+    EXPECT_EQ(DateiZahl(lang), 1.5e-81);
+    EXPECT_EQ(DateiZahl("1" + std::string(80, '0')), 1e80);
+    EXPECT_FALSE(DateiZahl(lang + "x"));
+    EXPECT_EQ(DateiZahl("0.30000000000000004"), 0.1 + 0.2);
+}
+
 } // namespace trv
 
 #include <clocale>
