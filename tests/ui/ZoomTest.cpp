@@ -51,7 +51,7 @@ TEST(ZoomTest, BildFolgtGroesseUndSkizzenwahl) {
     EXPECT_EQ(u.zoom.windowTitle(), QStringLiteral("Zoom"));
     EXPECT_EQ(u.zoom.size(), QSize(439, 378));
     EXPECT_FALSE(u.zoom.isModal());
-    u.zustand.Modell().SetSkizzeAnzeige(0);
+    u.zustand.Modell().SetSkizzeAnzeige(TSkizze::Ansicht);
     u.zoom.Zeichnen();
     const QImage ansicht = u.zoom.Bild();
     EXPECT_EQ(ansicht.size(), Pixel(u.zoom));
@@ -66,12 +66,12 @@ TEST(ZoomTest, BildFolgtGroesseUndSkizzenwahl) {
 
     // Another sketch in the main window changes the zoom picture at its next drawing.
     const QImage vorher = u.zoom.Bild();
-    u.zustand.Modell().SetSkizzeAnzeige(1);
+    u.zustand.Modell().SetSkizzeAnzeige(TSkizze::Draufsicht);
     u.zoom.Zeichnen();
     EXPECT_NE(u.zoom.Bild(), vorher);
 
     // "None": the picture only takes the size, nothing is drawn on it.
-    u.zustand.Modell().SetSkizzeAnzeige(5);
+    u.zustand.Modell().SetSkizzeAnzeige(TSkizze::Keine);
     u.zoom.resize(500, 400);
     QCoreApplication::processEvents();
     EXPECT_EQ(u.zoom.Bild().size(), Pixel(u.zoom));
@@ -80,7 +80,7 @@ TEST(ZoomTest, BildFolgtGroesseUndSkizzenwahl) {
 
 TEST(ZoomTest, KnoepfeKopierenExportierenUndSchliessen) {
     Zoomumgebung u;
-    u.zustand.Modell().SetSkizzeAnzeige(3);
+    u.zustand.Modell().SetSkizzeAnzeige(TSkizze::Reihe);
     u.zoom.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&u.zoom));
     auto* kopieren = u.zoom.findChild<QPushButton*>(QStringLiteral("btnInZwischenablage"));

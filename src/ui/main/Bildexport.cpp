@@ -99,7 +99,7 @@ void Bildexport::BildInZwischenablage(const QImage& bild) {
 
 QSize Bildexport::SkizzenGroesse(Bildquelle quelle, const QImage& bild) const {
     const bool ergebnisskizze =
-        zustand_.ErgebnisseGueltig() && zustand_.Modell().SkizzeAnzeige() != 4;
+        zustand_.ErgebnisseGueltig() && zustand_.Modell().SkizzeAnzeige() != TSkizze::Eingabe;
     if (quelle == Bildquelle::Skizze && ergebnisskizze) {
         return {VierSkizzenSeite, VierSkizzenSeite};
     }
@@ -112,11 +112,14 @@ void Bildexport::SkizzeVektoriell(QPainter& canvas, Bildquelle quelle, const QRe
     const TKAnwendung& anwendung = zustand_.Anwendung();
     const TKSkizzen skizzen(modell, anwendung, zustand_.Farben(), zustand_.Dezimaltrenner());
     // Results that are not valid are never drawn: the inputs may have changed since.
-    const int anzeige = zustand_.ErgebnisseGueltig() ? modell.SkizzeAnzeige() : 4;
-    if (quelle == Bildquelle::Skizze && anzeige != 4) {
+    const TSkizze anzeige =
+        zustand_.ErgebnisseGueltig() ? modell.SkizzeAnzeige() : TSkizze::Eingabe;
+    if (quelle == Bildquelle::Skizze && anzeige != TSkizze::Eingabe) {
         const int seite = std::min(flaeche.width(), flaeche.height());
         VierSkizzenZeichnen(canvas, QRect(flaeche.topLeft(), QSize(seite, seite)), skizzen,
-                            anwendung.BelastungDesign().Belastungsfall() != 0, stiftFaktor);
+                            anwendung.BelastungDesign().Belastungsfall() !=
+                                TBelastungsfall::Punktlast,
+                            stiftFaktor);
     } else {
         SkizzeNachAnzeigeZeichnen(canvas, flaeche, skizzen, anzeige, stiftFaktor);
     }

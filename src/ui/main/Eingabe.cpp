@@ -11,6 +11,7 @@
 #include "printing/Positionsskizzen.h"
 #include "printing/Seitenmasse.h"
 #include "sketches/Skizzen.h"
+#include "sketches/Skizzenanzeige.h"
 #include "ui/dialogs/About.h"
 #include "ui/dialogs/Bemessung.h"
 #include "ui/dialogs/Bewehrung.h"
@@ -157,7 +158,7 @@ TfrmHauptMaske::~TfrmHauptMaske() {
     // Nothing is drawn any more while the project goes, and no control reacts any more: the
     // window's base destroys the controls after the project, and a field that still has the
     // focus would take its text over into a project already gone when it loses the focus.
-    zustand_.Modell().SetSkizzeAnzeige(5);
+    zustand_.Modell().SetSkizzeAnzeige(TSkizze::Keine);
     for (QWidget* w : findChildren<QWidget*>()) {
         w->blockSignals(true);
     }
@@ -471,10 +472,10 @@ void TfrmHauptMaske::BefehleVerbinden() {
     verbinde(b.mnuSystemeingabe, [this] { Systemeingabe(); });
     verbinde(b.mnuNeuBerechnung, [this] { Berechnen(); });
     verbinde(b.mnuVorschau, [this] { Vorschau(); });
-    verbinde(b.tbAnsicht, [this] { SkizzeWaehlen(0); });
-    verbinde(b.tbDraufsicht, [this] { SkizzeWaehlen(1); });
-    verbinde(b.tbSchnitt, [this] { SkizzeWaehlen(2); });
-    verbinde(b.tbReihenAnsicht, [this] { SkizzeWaehlen(3); });
+    verbinde(b.tbAnsicht, [this] { SkizzeWaehlen(TSkizze::Ansicht); });
+    verbinde(b.tbDraufsicht, [this] { SkizzeWaehlen(TSkizze::Draufsicht); });
+    verbinde(b.tbSchnitt, [this] { SkizzeWaehlen(TSkizze::Schnitt); });
+    verbinde(b.tbReihenAnsicht, [this] { SkizzeWaehlen(TSkizze::Reihe); });
 
     connect(kommandos_, &Projektbefehle::ProjektErsetzt, this, [this] { ProjektAnzeigen(); });
     connect(kommandos_, &Projektbefehle::ProjektdateiBenutzt, this, [this](const QString& datei) {
@@ -506,7 +507,7 @@ void TfrmHauptMaske::BefehleVerbinden() {
     });
     connect(pnlEingaben_, &TEingabepanel::EingabeGeschrieben, this, [this] { SkizzeZeichnen(); });
     connect(pnlEingaben_, &TEingabepanel::AnwendungsfallGewechselt, this,
-            [this](int fall) { AnwendungsfallFolgen(fall); });
+            [this](TAnwendungsfall fall) { AnwendungsfallFolgen(fall); });
     if (!bemessung_) {
         bemessung_ = new TfrmBemessung(zustand_, *fragen_, this);
     }
@@ -550,25 +551,7 @@ void TfrmHauptMaske::BefehleVerbinden() {
         const TKModell& modell = zustand_.Modell();
         const TKSkizzen skizzen(modell, zustand_.Anwendung(), zustand_.Farben(),
                                 zustand_.Dezimaltrenner());
-        switch (modell.SkizzeAnzeige()) {
-        case 0:
-            skizzen.Ansicht(maler, rechteck);
-            break;
-        case 1:
-            skizzen.Draufsicht(maler, rechteck);
-            break;
-        case 2:
-            skizzen.Schnitt(maler, rechteck);
-            break;
-        case 3:
-            skizzen.Reihe(maler, rechteck);
-            break;
-        case 4:
-            skizzen.Eingabe(maler, rechteck);
-            break;
-        default:
-            break;
-        }
+        SkizzeNachAnzeigeZeichnen(maler, rechteck, skizzen, modell.SkizzeAnzeige());
     });
 }
 
@@ -692,14 +675,14 @@ void TfrmHauptMaske::EingabenAnzeigen() {
     kommandos_->AnzeigeModusSetzen(amEingabe);
 }
 
-void TfrmHauptMaske::AnwendungsfallFolgen(int fall) {
+void TfrmHauptMaske::AnwendungsfallFolgen(TAnwendungsfall fall) {
     // A single connector has no row: its sketch button goes, and a row sketch chosen before
     // falls back to the view.
-    const bool reihe = fall != 0;
+    const bool reihe = fall != TAnwendungsfall::Einzeldorn;
     befehle_->tbReihenAnsicht->setVisible(reihe);
     TKModell& modell = zustand_.Modell();
-    if (!reihe && modell.ErgebnisAnzeige() == 3) {
-        modell.SetErgebnisAnzeige(0);
+    if (!reihe && modell.ErgebnisAnzeige() == TSkizze::Reihe) {
+        modell.SetErgebnisAnzeige(TSkizze::Ansicht);
         befehle_->tbAnsicht->setChecked(true);
     }
 }
@@ -740,7 +723,8 @@ void TfrmHauptMaske::ModusAnwenden(TAnzeigeModus modus) {
     for (QAction* a : skizzen) {
         a->setEnabled(gueltig);
     }
-    skizzen[std::min<std::size_t>(zustand_.Modell().ErgebnisAnzeige(), skizzen.size() - 1)]
+    skizzen[std::min<std::size_t>(CodeZahl(zustand_.Modell().ErgebnisAnzeige()),
+                                  skizzen.size() - 1)]
         ->setChecked(true);
     const auto zeigen = [](QPushButton* k, QAction* a, bool sichtbar) {
         k->setVisible(sichtbar && Befehle::Verfuegbar(a));
@@ -852,10 +836,10 @@ void TfrmHauptMaske::Bewehrung() {
     }
 }
 
-void TfrmHauptMaske::SkizzeWaehlen(int skizze) {
+void TfrmHauptMaske::SkizzeWaehlen(TSkizze skizze) {
     TKModell& modell = zustand_.Modell();
-    modell.SetSkizzeAnzeige(static_cast<std::uint8_t>(skizze));
-    modell.SetErgebnisAnzeige(static_cast<std::uint8_t>(skizze));
+    modell.SetSkizzeAnzeige(skizze);
+    modell.SetErgebnisAnzeige(skizze);
     SkizzeZeichnen();
 }
 

@@ -122,7 +122,7 @@ private:
     // false after a refused value, which ends the command with its message.
     bool EingabeUebernehmen();
     void EingabebaumUmschalten(bool sichtbar);
-    void SkizzeWaehlen(int skizze);
+    void SkizzeWaehlen(TSkizze skizze);
     void SkizzenMenueZeigen(const QPoint& position);
     void StatusfelderAnpassen();
     void BefehlszeileOeffnen();
@@ -134,7 +134,7 @@ private:
     // Shows a modal dialog of the window. A dialog that changed the position's inputs (OK)
     // returns the window to input mode; the others leave the results as they were.
     bool DialogAusfuehren(QDialog& dialog, bool aendertEingaben);
-    void AnwendungsfallFolgen(int fall);
+    void AnwendungsfallFolgen(TAnwendungsfall fall);
     void DialogeVerbinden();
     void Bewehrung();
     // Page 1 of the result sheet as the preview shows it (empty outside result-sheet mode).

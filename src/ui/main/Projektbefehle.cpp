@@ -34,7 +34,7 @@ void Projektbefehle::AnzeigeModusSetzen(TAnzeigeModus modus) {
     zustand_.SetModus(modus);
     zustand_.Anwendung().Ergebnisse().SetBerechnet(modus != amEingabe);
     if (modus == amEingabe) {
-        modell.SetSkizzeAnzeige(4);
+        modell.SetSkizzeAnzeige(TSkizze::Eingabe);
         modell.DornDatenLaden();
         zustand_.Anwendung().Ergebnisse().SetAktDorn(modell.EingabeDorn());
     } else {
