@@ -7,26 +7,28 @@
 
 namespace {
 
+using trv::TAnwendungsfall;
+using trv::TBelastungsfall;
 using trv::TKAnwendung;
 
 TKAnwendung Einzeldorn() {
     TKAnwendung a;
-    a.SetAnwendungsfall(0);
+    a.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     a.Geometrie().SetRandLinks(true);
     a.Geometrie().SetRandRechts(true);
     a.Geometrie().SetPlatteDicke(300);
-    a.BelastungDesign().SetBelastungsfall(0);
+    a.BelastungDesign().SetBelastungsfall(TBelastungsfall::Punktlast);
     a.BelastungDesign().Punktlast().SetFd(80);
     return a;
 }
 
 TKAnwendung ReiheKonstant() {
     TKAnwendung a;
-    a.SetAnwendungsfall(1);
+    a.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     a.Geometrie().SetFugenlaenge(2000);
     a.Geometrie().SetPlatteDicke(250);
     trv::TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(1);
+    b.SetBelastungsfall(TBelastungsfall::Konstant);
     b.LinienLastLinks().SetFd(60);
     b.LinienLastRechts().SetFd(60);
     b.LinienLastBestimmen();
@@ -39,12 +41,12 @@ TKAnwendung ReiheKonstant() {
 // keep it, so every type grows its row to the bound: the slowest case there is.
 TKAnwendung ReiheProfil(bool nullStrecke) {
     TKAnwendung a;
-    a.SetAnwendungsfall(1);
+    a.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     a.SetMaxDornabstand(1);
     a.Geometrie().SetFugenlaenge(30000);
     a.Geometrie().SetPlatteDicke(300);
     trv::TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(3);
+    b.SetBelastungsfall(TBelastungsfall::Beliebig);
     b.SetLastLaenge(30000);
     b.PunkteLoeschen();
     for (int k = 0; k < 20; ++k) {

@@ -20,6 +20,8 @@
 
 namespace {
 
+using trv::TAnwendungsfall;
+using trv::TBelastungsfall;
 using trv::TKAnwendung;
 using trv::TKBelastung;
 using trv::TKGeometrie;
@@ -32,8 +34,8 @@ void Platte(TKAnwendung& a, double dicke) {
     a.Geometrie().SetNutzhoehe(dicke - 40);
 }
 
-void Reihe(TKAnwendung& a, int anwendungsfall, double laenge) {
-    a.SetAnwendungsfall(static_cast<std::uint8_t>(anwendungsfall));
+void Reihe(TKAnwendung& a, TAnwendungsfall anwendungsfall, double laenge) {
+    a.SetAnwendungsfall(anwendungsfall);
     a.Geometrie().SetRandLinks(false);
     a.Geometrie().SetRandRechts(false);
     a.Geometrie().SetFugenlaenge(laenge);
@@ -47,13 +49,15 @@ void Linienlast(TKAnwendung& a, double gkLinks, double qkLinks, double gkRechts,
     b.LinienLastRechts().SetGk(gkRechts);
     b.LinienLastRechts().SetQk(qkRechts);
     b.LinienLastBestimmen();
-    b.SetBelastungsfall(gkLinks == gkRechts && qkLinks == qkRechts ? 1 : 2);
+    b.SetBelastungsfall(gkLinks == gkRechts && qkLinks == qkRechts
+                            ? TBelastungsfall::Konstant
+                            : TBelastungsfall::LinearVeraenderlich);
 }
 
 // A single connector under a point load 250 mm and 400 mm from the component's edges.
 void Einzeldorn(TKAnwendung& a, double gk, double qk) {
     a.SetPosition("Single connector at column corner");
-    a.SetAnwendungsfall(0);
+    a.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     TKGeometrie& g = a.Geometrie();
     g.SetRandLinks(true);
     g.SetRandRechts(true);
@@ -62,7 +66,7 @@ void Einzeldorn(TKAnwendung& a, double gk, double qk) {
     g.SetFugenbreite(2);
     Platte(a, 300);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(0);
+    b.SetBelastungsfall(TBelastungsfall::Punktlast);
     b.Punktlast().SetGk(gk);
     b.Punktlast().SetQk(qk);
     b.SetLastLaenge(g.Fugenlaenge());
@@ -71,7 +75,7 @@ void Einzeldorn(TKAnwendung& a, double gk, double qk) {
 // A 6 m joint between two slabs under a constant line load.
 void PlatteAnPlatte(TKAnwendung& a, double gk, double qk) {
     a.SetPosition("Slab to slab, 6 m, constant load");
-    Reihe(a, 1, 6000);
+    Reihe(a, TAnwendungsfall::PlattePlatte, 6000);
     Platte(a, 250);
     a.Geometrie().SetFugenbreite(3);
     Linienlast(a, gk, qk, gk, qk);
@@ -80,7 +84,7 @@ void PlatteAnPlatte(TKAnwendung& a, double gk, double qk) {
 // A slab supported by a wall, the load falling from one end of the joint to the other.
 void PlatteAnWand(TKAnwendung& a, double gk, double qk) {
     a.SetPosition("Slab to wall, 4.5 m, linear load");
-    Reihe(a, 2, 4500);
+    Reihe(a, TAnwendungsfall::PlatteWand, 4500);
     Platte(a, 280);
     a.Geometrie().SetWandDicke(300);
     a.Geometrie().SetFugenbreite(2);
@@ -91,11 +95,11 @@ void PlatteAnWand(TKAnwendung& a, double gk, double qk) {
 // A 12 m joint under a load profile with a heavy middle stretch (a wall load on the slab).
 void Lastprofil(TKAnwendung& a, double spitze) {
     a.SetPosition("Slab to slab, 12 m, load profile");
-    Reihe(a, 1, 12000);
+    Reihe(a, TAnwendungsfall::PlattePlatte, 12000);
     Platte(a, 320);
     a.SetMaxDornabstand(1);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(3);
+    b.SetBelastungsfall(TBelastungsfall::Beliebig);
     b.PunkteLoeschen();
     const double punkte[][2] = {{0, 20},    {2500, 25},  {4000, spitze}, {7000, spitze},
                                 {8500, 30}, {10000, 20}, {12000, 15}};

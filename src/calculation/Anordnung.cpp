@@ -9,7 +9,8 @@
 namespace trv {
 
 bool IstLinienlast(const TKBelastung& belastung) {
-    return belastung.Belastungsfall() == 1 || belastung.Belastungsfall() == 2;
+    return belastung.Belastungsfall() == TBelastungsfall::Konstant ||
+           belastung.Belastungsfall() == TBelastungsfall::LinearVeraenderlich;
 }
 
 namespace {

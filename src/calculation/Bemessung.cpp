@@ -157,8 +157,9 @@ void TKTRVBemessung::Auswerten(int typ) {
     // A connector without positive resistance cannot carry anything, whatever its load.
     bool lastNichtAufnehmbar = undefiniert || !(de.FRd() > 0);
 
-    const TKAnordnung a = anwendung_.Anwendungsfall() == 0 ? EinzeldornAnordnen(anwendung_, typ)
-                                                           : ReiheVerteilen(anwendung_, typ);
+    const TKAnordnung a = anwendung_.Anwendungsfall() == TAnwendungsfall::Einzeldorn
+                              ? EinzeldornAnordnen(anwendung_, typ)
+                              : ReiheVerteilen(anwendung_, typ);
     if (a.PunkteAusserhalb > 0) {
         HinweisHinzufuegen("SetTmpLast: " + Ressource(res::Rechenfehler));
     }

@@ -239,7 +239,7 @@ TEingabeFehler FeldVerlassen(TKAnwendung& a, TFeld feld, const std::string& text
             }
         } else {
             TeilSetzen(Last(a, l.Last), l.Teil, wert);
-            if (l.Last == 1 && b.Belastungsfall() == 1) {
+            if (l.Last == 1 && b.Belastungsfall() == TBelastungsfall::Konstant) {
                 TeilSetzen(b.LinienLastRechts(), l.Teil, wert);
             }
             if (l.Last > 0) {

@@ -52,7 +52,8 @@ TKStatusDaten StatusDatenAus(const TKAnwendung& anwendung, int typ) {
     s.AbstandRechts = de.AbstandRechts();
     s.IstMinAchs = de.IstMinAchs();
     s.AnzDorn = erg.GetAnzDorn(typ);
-    s.ZuVieleDorne = anwendung.Anwendungsfall() != 0 && s.AnzDorn >= MaxDorneJeReihe;
+    s.ZuVieleDorne =
+        anwendung.Anwendungsfall() != TAnwendungsfall::Einzeldorn && s.AnzDorn >= MaxDorneJeReihe;
     s.GroessterDornAbstand = de.GroessterDornAbstand();
     s.FugenbreiteZulaessig = FugenbreiteZulaessig(typ, geo.Fugenbreite());
     return s;

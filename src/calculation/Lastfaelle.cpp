@@ -37,47 +37,41 @@ void ProfilVorbereiten(TKAnwendung& a) {
 
 } // namespace
 
-void AnwendungsfallSetzen(TKAnwendung& a, int fall) {
-    if (fall < 0 || fall > 2) {
-        return;
-    }
-    a.SetAnwendungsfall(static_cast<std::uint8_t>(fall));
+void AnwendungsfallSetzen(TKAnwendung& a, TAnwendungsfall fall) {
+    a.SetAnwendungsfall(fall);
     TKGeometrie& g = a.Geometrie();
-    const bool einzeln = fall == 0;
+    const bool einzeln = fall == TAnwendungsfall::Einzeldorn;
     g.SetRandLinks(einzeln);
     g.SetRandRechts(einzeln);
     if (einzeln) {
-        BelastungsfallSetzen(a, 0);
-    } else if (a.BelastungDesign().Belastungsfall() == 0) {
-        BelastungsfallSetzen(a, 2);
+        BelastungsfallSetzen(a, TBelastungsfall::Punktlast);
+    } else if (a.BelastungDesign().Belastungsfall() == TBelastungsfall::Punktlast) {
+        BelastungsfallSetzen(a, TBelastungsfall::LinearVeraenderlich);
     }
     // The load spans the joint of the new case (a row's joint, or the connector's edges).
     a.BelastungDesign().SetLastLaenge(g.Fugenlaenge());
 }
 
-void BelastungsfallSetzen(TKAnwendung& a, int fall) {
-    if (fall < 0 || fall > 3) {
-        return;
-    }
+void BelastungsfallSetzen(TKAnwendung& a, TBelastungsfall fall) {
     TKBelastung& b = a.BelastungDesign();
     const double links = b.LinienLastLinks().Fd();
     const double rechts = b.LinienLastRechts().Fd();
     switch (fall) {
-    case 1:
+    case TBelastungsfall::Konstant:
         b.LinienLastLinks().SetFd(links);
         b.LinienLastRechts().SetFd(links);
         break;
-    case 2:
+    case TBelastungsfall::LinearVeraenderlich:
         b.LinienLastLinks().SetFd(links);
         b.LinienLastRechts().SetFd(rechts);
         break;
-    case 3:
+    case TBelastungsfall::Beliebig:
         ProfilVorbereiten(a);
         break;
-    default:
+    case TBelastungsfall::Punktlast:
         break;
     }
-    b.SetBelastungsfall(static_cast<std::uint8_t>(fall));
+    b.SetBelastungsfall(fall);
     b.LinienLastBestimmen();
 }
 

@@ -175,7 +175,7 @@ TKStatus StatusBestimmen(const TKStatusDaten& d) {
     TKStatus s;
     const double amin = std::min(d.AbstandLinks, d.AbstandRechts);
     const double h = d.PlatteDicke;
-    if (d.Anwendungsfall == 2 && d.Einbindelaenge + 50 > d.WandDicke) {
+    if (d.Anwendungsfall == TAnwendungsfall::PlatteWand && d.Einbindelaenge + 50 > d.WandDicke) {
         Melden(s, 9);
     }
     if (d.LastNichtAufnehmbar || (!d.ZuVieleDorne && GroesserInZehnteln(d.FSdIst, d.FRd))) {
@@ -190,7 +190,7 @@ TKStatus StatusBestimmen(const TKStatusDaten& d) {
     if (GroesserInZehnteln(d.ZulMinAchs / 2, amin) && d.BewehrungCalc == 0) {
         Melden(s, 8);
     }
-    if ((d.Anwendungsfall == 1 || d.Anwendungsfall == 2) && d.AnzDorn > 1) {
+    if (d.Anwendungsfall != TAnwendungsfall::Einzeldorn && d.AnzDorn > 1) {
         if (GroesserInZehnteln(d.ZulMinAchs, d.IstMinAchs) && d.BewehrungCalc == 0) {
             Melden(s, 7);
         }

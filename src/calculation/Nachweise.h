@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Codes.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -70,7 +72,7 @@ long double FRdBetonBerechnen(const TKWiderstandsDaten& w);
 
 // The values the status check reads.
 struct TKStatusDaten {
-    int Anwendungsfall = 1;    // 0 single connector, 1 slab to slab, 2 slab to wall
+    TAnwendungsfall Anwendungsfall = TAnwendungsfall::PlattePlatte;
     int BewehrungCalc = 0;     // 0 based on max. FRd, 1 based on the actual load
     double Einbindelaenge = 0; // mm
     double WandDicke = 0;      // mm

@@ -13,12 +13,12 @@ std::vector<std::string> EingabenPruefen(const TKAnwendung& anwendung) {
     const double co = g.BetondeckungOben();
     const double cu = g.BetondeckungUnten();
     // The wall thickness counts only for a row of connectors joining a slab to a wall.
-    const bool mitWand = anwendung.Anwendungsfall() == 2;
+    const bool mitWand = anwendung.Anwendungsfall() == TAnwendungsfall::PlatteWand;
     // A row under a load profile: without two points there is no load to arrange the
     // connectors for (the profile dialog lets the last pair be deleted).
     const TKBelastung& last = anwendung.BelastungDesign();
-    const bool ohneProfil =
-        anwendung.Anwendungsfall() != 0 && !IstLinienlast(last) && last.AnzPunkte() < 2;
+    const bool ohneProfil = anwendung.Anwendungsfall() != TAnwendungsfall::Einzeldorn &&
+                            !IstLinienlast(last) && last.AnzPunkte() < 2;
 
     const struct {
         bool faellt;

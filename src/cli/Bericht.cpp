@@ -14,19 +14,18 @@ namespace trv::cli {
 
 namespace {
 
-std::string Lastfall(int belastungsfall) {
+std::string Lastfall(TBelastungsfall belastungsfall) {
     switch (belastungsfall) {
-    case 0:
+    case TBelastungsfall::Punktlast:
         return Ressource(res::LastfallEinzel);
-    case 1:
+    case TBelastungsfall::Konstant:
         return Ressource(res::LastfallKonstant);
-    case 2:
+    case TBelastungsfall::LinearVeraenderlich:
         return Ressource(res::LastfallLinear);
-    case 3:
+    case TBelastungsfall::Beliebig:
         return Ressource(res::LastfallBeliebig);
-    default:
-        return {};
     }
+    return {};
 }
 
 std::string Links(const std::string& text, std::size_t breite) {
@@ -68,8 +67,8 @@ void BerichtText(const TKModell& modell, std::ostream& out) {
         const TKAnwendung& a = modell.Anwendung(nr);
         const TKErgebnisse& e = a.Ergebnisse();
         out << "Position " << nr << ": " << a.Position() << "\n";
-        out << "  " << TKTextlisten::Text(listen.AnwendungsfallLang(), a.Anwendungsfall()) << "; "
-            << Lastfall(a.BelastungDesign().Belastungsfall()) << "\n";
+        out << "  " << TKTextlisten::Text(listen.AnwendungsfallLang(), CodeZahl(a.Anwendungsfall()))
+            << "; " << Lastfall(a.BelastungDesign().Belastungsfall()) << "\n";
         if (!e.Berechnet()) {
             out << "  " << Ressource(res::BerichtNichtBerechnet) << "\n\n";
             continue;
@@ -111,11 +110,11 @@ void BerichtJson(const TKModell& modell, std::ostream& out) {
         json.Schluessel("label");
         json.Text(a.Position());
         json.Schluessel("application_case");
-        json.Ganzzahl(a.Anwendungsfall());
+        json.Ganzzahl(CodeZahl(a.Anwendungsfall()));
         json.Schluessel("application_case_text");
-        json.Text(TKTextlisten::Text(listen.AnwendungsfallLang(), a.Anwendungsfall()));
+        json.Text(TKTextlisten::Text(listen.AnwendungsfallLang(), CodeZahl(a.Anwendungsfall())));
         json.Schluessel("load_case");
-        json.Ganzzahl(a.BelastungDesign().Belastungsfall());
+        json.Ganzzahl(CodeZahl(a.BelastungDesign().Belastungsfall()));
         json.Schluessel("load_case_text");
         json.Text(Lastfall(a.BelastungDesign().Belastungsfall()));
         json.Schluessel("calculated");

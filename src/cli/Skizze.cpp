@@ -48,7 +48,7 @@ int SkizzeAusfuehren(const Argumente& args, std::ostream& out, std::ostream& err
     if (!name) {
         return Aufruffehler(err, "--view is missing");
     }
-    const std::optional<TSkizzenart> ansicht = SkizzenartAusName(*name);
+    const std::optional<TSkizze> ansicht = SkizzeAusName(*name);
     if (!ansicht) {
         return Aufruffehler(err, "unknown view '" + *name + "'");
     }
@@ -83,7 +83,7 @@ int SkizzeAusfuehren(const Argumente& args, std::ostream& out, std::ostream& err
     }
     const Grafikumgebung grafik;
     const TKAnwendung& anwendung = modell->Anwendung(*nr);
-    if (*ansicht != TSkizzenart::Eingabe && !anwendung.Ergebnisse().Berechnet()) {
+    if (*ansicht != TSkizze::Eingabe && !anwendung.Ergebnisse().Berechnet()) {
         err << "trv-cli sketch: position " << *nr
             << " has no results; the result sketches need a calculated position (trv-cli calc)\n";
         return ExitFehler;

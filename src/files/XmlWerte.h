@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/XmlDokument.h"
+#include "model/Codes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,12 @@ public:
     template <class T>
     T Ganz(const std::string& name, T vorgabe, long long max = std::numeric_limits<T>::max()) {
         return static_cast<T>(Int(name, vorgabe, std::numeric_limits<T>::min(), max));
+    }
+    // A code stored as its number, which must name one of its values up to letzter.
+    template <class E>
+    E Code(const std::string& name, E vorgabe, E letzter = TCodeBereich<E>::Letzter) {
+        const long long zahl = Int(name, CodeZahl(vorgabe), 0, CodeZahl(letzter));
+        return CodeAusZahl<E>(zahl, letzter).value_or(vorgabe);
     }
     double Float(const std::string& name, double vorgabe);
     bool Bool(const std::string& name, bool vorgabe);

@@ -130,7 +130,8 @@ void TKBelastung::SetLastLaenge(double laenge) {
 void TKBelastung::LinienLastBestimmen() {
     const double a = linienLastLinks_.Fd();
     const double b = linienLastRechts_.Fd();
-    linienLast_ = a < b ? 2 : (a > b ? 0 : 1);
+    linienLast_ = a < b ? TLinienlastform::Steigend
+                        : (a > b ? TLinienlastform::Fallend : TLinienlastform::Konstant);
 }
 
 void TKBelastung::SummeBerechnen() {
@@ -186,10 +187,10 @@ std::string PunktName(std::size_t j, const char* achse) {
 void TKBelastung::XMLSchreiben(xml::TKElement eltern, const std::string& name,
                                char dezimaltrenner) const {
     xml::TKElement e = eltern.KindAnhaengen(name);
-    xml::SchreibeInt(e, "TBelastungsfall", belastungsfall_);
+    xml::SchreibeInt(e, "TBelastungsfall", CodeZahl(belastungsfall_));
     xml::SchreibeFloat(e, "TGammaf", gammaf_, dezimaltrenner);
     xml::SchreibeFloat(e, "TLastLaenge", lastLaenge_, dezimaltrenner);
-    xml::SchreibeInt(e, "TLinienLast", linienLast_);
+    xml::SchreibeInt(e, "TLinienLast", CodeZahl(linienLast_));
     for (std::size_t j = 0; j < beliebigeLast_.size(); ++j) {
         xml::SchreibeFloat(e, PunktName(j, "x"), beliebigeLast_[j].x, dezimaltrenner);
         xml::SchreibeFloat(e, PunktName(j, "y"), beliebigeLast_[j].y, dezimaltrenner);
@@ -204,7 +205,7 @@ bool TKBelastung::XMLLesen(xml::TKElement eltern, const std::string& name) {
     if (!l.HatKinder()) {
         return false;
     }
-    belastungsfall_ = l.Ganz<std::uint8_t>("TBelastungsfall", belastungsfall_, 3);
+    belastungsfall_ = l.Code("TBelastungsfall", belastungsfall_);
     gammaf_ = l.Float("TGammaf", gammaf_);
     lastLaenge_ = l.Float("TLastLaenge", lastLaenge_);
     // Four values and three loads besides the points, two elements per point.
@@ -221,7 +222,7 @@ bool TKBelastung::XMLLesen(xml::TKElement eltern, const std::string& name) {
             PunktHinzufuegen(x, y);
         }
     }
-    linienLast_ = l.Ganz<std::uint8_t>("TLinienLast", linienLast_, 2);
+    linienLast_ = l.Code("TLinienLast", linienLast_);
     if (!l.Ok()) {
         return false;
     }

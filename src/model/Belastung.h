@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Codes.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,18 +78,17 @@ public:
     TKBelastung(TKBelastung&&) = default;
     TKBelastung& operator=(TKBelastung&&) = default;
 
-    // 0 point load, 1 constant line load, 2 linearly varying line load, 3 arbitrary profile.
-    std::uint8_t Belastungsfall() const { return belastungsfall_; }
-    void SetBelastungsfall(std::uint8_t v) { belastungsfall_ = v; }
+    TBelastungsfall Belastungsfall() const { return belastungsfall_; }
+    void SetBelastungsfall(TBelastungsfall v) { belastungsfall_ = v; }
     // Kept for the project file only; nothing computes with it.
     double Gammaf() const { return gammaf_; }
     void SetGammaf(double v) { gammaf_ = v; }
     // Resultant of the profile (trapezoidal rule), kN.
     double beliebigeLastSumme() const { return beliebigeLastSumme_; }
-    // Shape of the line load: 0 falling, 1 constant, 2 rising.
-    std::uint8_t LinienLast() const { return linienLast_; }
+    // Shape of the line load.
+    TLinienlastform LinienLast() const { return linienLast_; }
     // Stores the shape as it is (reading a file); LinienLastBestimmen derives it.
-    void SetLinienLast(std::uint8_t v) { linienLast_ = v; }
+    void SetLinienLast(TLinienlastform v) { linienLast_ = v; }
     // Length of the loaded joint, mm.
     double LastLaenge() const { return lastLaenge_; }
 
@@ -129,10 +130,10 @@ public:
 private:
     void SummeBerechnen();
 
-    std::uint8_t belastungsfall_ = 1;
+    TBelastungsfall belastungsfall_ = TBelastungsfall::Konstant;
     double gammaf_ = 0;
     double beliebigeLastSumme_ = 0;
-    std::uint8_t linienLast_ = 1;
+    TLinienlastform linienLast_ = TLinienlastform::Konstant;
     std::vector<TKPunkt> beliebigeLast_;
     double lastLaenge_ = 2000;
     TKLast linienLastLinks_;

@@ -42,9 +42,8 @@ public:
     void SetAktLand(std::uint8_t v) { aktLand_ = v; }
     const std::string& Position() const { return position_; }
     void SetPosition(std::string v) { position_ = NutzertextBegrenzt(std::move(v)); }
-    // 0 single connector with a point load, 1 row slab to slab, 2 row slab to wall.
-    std::uint8_t Anwendungsfall() const { return anwendungsfall_; }
-    void SetAnwendungsfall(std::uint8_t v) { anwendungsfall_ = v; }
+    TAnwendungsfall Anwendungsfall() const { return anwendungsfall_; }
+    void SetAnwendungsfall(TAnwendungsfall v) { anwendungsfall_ = v; }
     // 0 reinforcement based on max. FRd, 1 on the actual load.
     std::uint8_t BewehrungCalc() const { return bewehrungCalc_; }
     void SetBewehrungCalc(std::uint8_t v) { bewehrungCalc_ = v; }
@@ -101,7 +100,7 @@ private:
     TKIniDatei ini_;
     std::uint8_t aktLand_ = 0;
     std::string position_;
-    std::uint8_t anwendungsfall_ = 1;
+    TAnwendungsfall anwendungsfall_ = TAnwendungsfall::PlattePlatte;
     std::uint8_t bewehrungCalc_ = 0;
     std::uint8_t maxDornabstand_ = 1;
     std::uint8_t betonguete_ = 3;
@@ -144,11 +143,12 @@ public:
     void SetEingabeDorn(std::uint8_t v) { eingabeDorn_ = v; }
     std::uint8_t EingabeFugenbreite() const { return eingabeFugenbreite_; }
     void SetEingabeFugenbreite(std::uint8_t v) { eingabeFugenbreite_ = v; }
-    // 0 view, 1 plan view, 2 section, 3 row view, 4 input sketch, 5 none.
-    std::uint8_t SkizzeAnzeige() const { return skizzeAnzeige_; }
-    void SetSkizzeAnzeige(std::uint8_t v) { skizzeAnzeige_ = v; }
-    std::uint8_t ErgebnisAnzeige() const { return ergebnisAnzeige_; }
-    void SetErgebnisAnzeige(std::uint8_t v) { ergebnisAnzeige_ = v; }
+    // The sketch drawn in the main window.
+    TSkizze SkizzeAnzeige() const { return skizzeAnzeige_; }
+    void SetSkizzeAnzeige(TSkizze v) { skizzeAnzeige_ = v; }
+    // The result sketch (view to row view) chosen last.
+    TSkizze ErgebnisAnzeige() const { return ergebnisAnzeige_; }
+    void SetErgebnisAnzeige(TSkizze v) { ergebnisAnzeige_ = v; }
 
     const TKProjektdaten& Projektbeschreibung() const { return projektbeschreibung_; }
     TKProjektdaten& Projektbeschreibung() { return projektbeschreibung_; }
@@ -220,8 +220,8 @@ private:
     std::uint16_t aktAnwendung_ = 1;
     std::uint8_t eingabeDorn_ = 1;
     std::uint8_t eingabeFugenbreite_ = 3;
-    std::uint8_t skizzeAnzeige_ = 5;
-    std::uint8_t ergebnisAnzeige_ = 0;
+    TSkizze skizzeAnzeige_ = TSkizze::Keine;
+    TSkizze ergebnisAnzeige_ = TSkizze::Ansicht;
     TKProjektdaten projektbeschreibung_;
     TKStueckliste stueckliste_;
     TKGeometrie eingabeGeometrie_;

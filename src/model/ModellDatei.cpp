@@ -25,10 +25,7 @@ std::string PositionName(std::size_t n) {
     return "Position_" + std::to_string(n);
 }
 
-// Highest values of the byte indexes of the model and of a position.
-constexpr int MaxSkizzeAnzeige = 5;
-constexpr int MaxErgebnisAnzeige = 3;
-constexpr int MaxAnwendungsfall = 2;
+// Highest values of the byte indexes of a position.
 constexpr int MaxBewehrungCalc = 1;
 constexpr int MaxMaxDornabstand = 1;
 
@@ -41,7 +38,7 @@ void TKAnwendung::XMLSchreiben(xml::TKElement eltern, const std::string& name,
     xml::SchreibeString(e, "TPosition", position_);
     xml::SchreibeInt(e, "TMaxDornabstand", maxDornabstand_);
     xml::SchreibeInt(e, "TBewehrungCalc", bewehrungCalc_);
-    xml::SchreibeInt(e, "TAnwendungsfall", anwendungsfall_);
+    xml::SchreibeInt(e, "TAnwendungsfall", CodeZahl(anwendungsfall_));
     xml::SchreibeInt(e, "TBetonguete", betonguete_);
     xml::SchreibeInt(e, "TStahlguete", stahlguete_);
     xml::SchreibeFloat(e, "TGammaMs", gammaMs_, dezimaltrenner);
@@ -64,7 +61,7 @@ bool TKAnwendung::XMLElementLesen(xml::TKElement element) {
     position_ = l.String("TPosition", position_);
     maxDornabstand_ = l.Ganz<std::uint8_t>("TMaxDornabstand", maxDornabstand_, MaxMaxDornabstand);
     bewehrungCalc_ = l.Ganz<std::uint8_t>("TBewehrungCalc", bewehrungCalc_, MaxBewehrungCalc);
-    anwendungsfall_ = l.Ganz<std::uint8_t>("TAnwendungsfall", anwendungsfall_, MaxAnwendungsfall);
+    anwendungsfall_ = l.Code("TAnwendungsfall", anwendungsfall_);
     betonguete_ = l.Ganz<std::uint8_t>("TBetonguete", betonguete_, AnzBetongueten - 1);
     stahlguete_ = l.Ganz<std::uint8_t>("TStahlguete", stahlguete_, AnzStahlgueten - 1);
     gammaMs_ = l.Float("TGammaMs", gammaMs_);
@@ -90,8 +87,8 @@ xml::TKDokument TKModell::DokumentErstellen(const std::string& dateiName) const 
     xml::SchreibeInt(p, "TAktAnwendung", aktAnwendung_);
     xml::SchreibeInt(p, "TEingabeDorn", eingabeDorn_);
     xml::SchreibeInt(p, "TEingabeFugenbreite", eingabeFugenbreite_);
-    xml::SchreibeInt(p, "TSkizzeAnzeige", skizzeAnzeige_);
-    xml::SchreibeInt(p, "TErgebnisAnzeige", ergebnisAnzeige_);
+    xml::SchreibeInt(p, "TSkizzeAnzeige", CodeZahl(skizzeAnzeige_));
+    xml::SchreibeInt(p, "TErgebnisAnzeige", CodeZahl(ergebnisAnzeige_));
     projektbeschreibung_.XMLSchreiben(p, "Projektbeschreibung");
     stueckliste_.XMLSchreiben(p, "Stueckliste");
     eingabeGeometrie_.XMLSchreiben(p, "EingabeGeometrie", t);
@@ -157,9 +154,9 @@ TKDateiErgebnis TKModell::DokumentLesen(const std::optional<xml::TKDokument>& do
     const auto akt = p.Int("TAktAnwendung", aktAnwendung_, 0, 65535);
     const auto dorn = p.Ganz<std::uint8_t>("TEingabeDorn", eingabeDorn_, AnzDornTypen - 1);
     const auto fuge = p.Ganz<std::uint8_t>("TEingabeFugenbreite", eingabeFugenbreite_);
-    const auto skizze = p.Ganz<std::uint8_t>("TSkizzeAnzeige", skizzeAnzeige_, MaxSkizzeAnzeige);
-    const auto anzeige =
-        p.Ganz<std::uint8_t>("TErgebnisAnzeige", ergebnisAnzeige_, MaxErgebnisAnzeige);
+    const TSkizze skizze = p.Code("TSkizzeAnzeige", skizzeAnzeige_);
+    // Only a result sketch is remembered as the one chosen last.
+    const TSkizze anzeige = p.Code("TErgebnisAnzeige", ergebnisAnzeige_, TSkizze::Reihe);
     if (!p.Ok()) {
         return fehlschlag(p.Fehler());
     }

@@ -13,6 +13,7 @@
 #include "schedule/StuecklisteText.h"
 #include "sketches/Farbe.h"
 #include "sketches/Skizzen.h"
+#include "sketches/Skizzenanzeige.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -29,23 +30,18 @@ namespace {
 
 constexpr int BildDpi = 96;
 
-using Methode = void (TKSkizzen::*)(QPainter&, const QRect&, double) const;
-
 struct Ansicht {
     const char* Name;
-    TSkizzenart Art;
-    Methode Skizze;
+    TSkizze Skizze;
 };
 
 constexpr std::array kAnsichten{
-    Ansicht{"view", TSkizzenart::Ansicht, &TKSkizzen::Ansicht},
-    Ansicht{"plan", TSkizzenart::Draufsicht, &TKSkizzen::Draufsicht},
-    Ansicht{"section", TSkizzenart::Schnitt, &TKSkizzen::Schnitt},
-    Ansicht{"row", TSkizzenart::Reihe, &TKSkizzen::Reihe},
-    Ansicht{"input", TSkizzenart::Eingabe, &TKSkizzen::Eingabe},
+    Ansicht{"view", TSkizze::Ansicht},    Ansicht{"plan", TSkizze::Draufsicht},
+    Ansicht{"section", TSkizze::Schnitt}, Ansicht{"row", TSkizze::Reihe},
+    Ansicht{"input", TSkizze::Eingabe},
 };
 
-QByteArray PngBild(const TKSkizzen& skizzen, Methode skizze, QSize groesse) {
+QByteArray PngBild(const TKSkizzen& skizzen, TSkizze skizze, QSize groesse) {
     QImage bild(groesse, QImage::Format_RGB32);
     const int proMeter = static_cast<int>(BildDpi / 0.0254 + 0.5);
     bild.setDotsPerMeterX(proMeter);
@@ -53,7 +49,7 @@ QByteArray PngBild(const TKSkizzen& skizzen, Methode skizze, QSize groesse) {
     bild.fill(Qt::white);
     {
         QPainter canvas(&bild);
-        (skizzen.*skizze)(canvas, QRect(QPoint(0, 0), groesse), 1);
+        SkizzeNachAnzeigeZeichnen(canvas, QRect(QPoint(0, 0), groesse), skizzen, skizze);
     }
     QByteArray daten;
     QBuffer puffer(&daten);
@@ -61,7 +57,7 @@ QByteArray PngBild(const TKSkizzen& skizzen, Methode skizze, QSize groesse) {
     return bild.save(&puffer, "PNG") ? daten : QByteArray();
 }
 
-QByteArray SvgBild(const TKSkizzen& skizzen, Methode skizze, QSize groesse) {
+QByteArray SvgBild(const TKSkizzen& skizzen, TSkizze skizze, QSize groesse) {
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
@@ -76,7 +72,7 @@ QByteArray SvgBild(const TKSkizzen& skizzen, Methode skizze, QSize groesse) {
         if (!canvas.begin(&svg)) {
             return {};
         }
-        (skizzen.*skizze)(canvas, QRect(QPoint(0, 0), groesse), 1);
+        SkizzeNachAnzeigeZeichnen(canvas, QRect(QPoint(0, 0), groesse), skizzen, skizze);
     }
     return daten;
 }
@@ -92,10 +88,10 @@ bool PositionGueltig(const TKModell& modell, int nr, std::string& fehler) {
 
 } // namespace
 
-std::optional<TSkizzenart> SkizzenartAusName(const std::string& name) {
+std::optional<TSkizze> SkizzeAusName(const std::string& name) {
     for (const Ansicht& a : kAnsichten) {
         if (name == a.Name) {
-            return a.Art;
+            return a.Skizze;
         }
     }
     return std::nullopt;
@@ -189,7 +185,7 @@ bool StuecklisteSchreiben(const TKModell& modell, const std::string& ziel, std::
         fehler);
 }
 
-bool SkizzeSchreiben(const TKModell& modell, int nr, TSkizzenart art, QSize groesse,
+bool SkizzeSchreiben(const TKModell& modell, int nr, TSkizze art, QSize groesse,
                      const std::string& ziel, std::string& fehler) {
     if (!PositionGueltig(modell, nr, fehler)) {
         return false;
@@ -201,23 +197,17 @@ bool SkizzeSchreiben(const TKModell& modell, int nr, TSkizzenart art, QSize groe
         return false;
     }
     const TKAnwendung& anwendung = modell.Anwendung(nr);
-    if (art != TSkizzenart::Eingabe && !anwendung.Ergebnisse().Berechnet()) {
+    if (art != TSkizze::Eingabe && !anwendung.Ergebnisse().Berechnet()) {
         fehler =
             QCoreApplication::translate(
                 "Ausgabe", "the position is not calculated: the result sketches need its results")
                 .toStdString();
         return false;
     }
-    Methode skizze = &TKSkizzen::Eingabe;
-    for (const Ansicht& a : kAnsichten) {
-        if (a.Art == art) {
-            skizze = a.Skizze;
-        }
-    }
     const TKFarbe farbe = TKFarbe::Lesen(modell.Ini());
     const TKSkizzen skizzen(modell, anwendung, farbe, modell.Regional().Dezimaltrenner);
     const QByteArray daten =
-        endung == "png" ? PngBild(skizzen, skizze, groesse) : SvgBild(skizzen, skizze, groesse);
+        endung == "png" ? PngBild(skizzen, art, groesse) : SvgBild(skizzen, art, groesse);
     if (daten.isEmpty()) {
         fehler =
             QCoreApplication::translate("Ausgabe", "the picture could not be made").toStdString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Codes.h"
+
 #include <QSize>
 
 #include <optional>
@@ -13,10 +15,8 @@ class TKModell;
 // the target. Drawing needs a Grafikumgebung (or another Qt application) while they run. Each
 // is false with a reason when the output cannot be made or written; no file is then left.
 
-enum class TSkizzenart { Ansicht, Draufsicht, Schnitt, Reihe, Eingabe };
-
-// "view", "plan", "section", "row", "input".
-std::optional<TSkizzenart> SkizzenartAusName(const std::string& name);
+// The sketch named "view", "plan", "section", "row" or "input".
+std::optional<TSkizze> SkizzeAusName(const std::string& name);
 
 // The result sheet of position nr (1-based): every page into a PDF that carries the project,
 // page 1 into a PNG or SVG picture. The position must be calculated.
@@ -32,7 +32,7 @@ bool StuecklisteSchreiben(const TKModell& modell, const std::string& ziel, std::
 
 // One sketch of position nr as a PNG or SVG picture of groesse pixels (96 dpi). The result
 // sketches need a calculated position.
-bool SkizzeSchreiben(const TKModell& modell, int nr, TSkizzenart art, QSize groesse,
+bool SkizzeSchreiben(const TKModell& modell, int nr, TSkizze art, QSize groesse,
                      const std::string& ziel, std::string& fehler);
 
 } // namespace trv

@@ -81,7 +81,7 @@ int Blattabschnitte::EingabeZeichnen(QPoint ursprung, int ds, int dv) {
     const int x = ursprung.x();
     const int Z = masse_.Zeile10();
     const TKGeometrie& g = anwendung_.Geometrie();
-    const int fall = anwendung_.Anwendungsfall();
+    const TAnwendungsfall fall = anwendung_.Anwendungsfall();
     const QString mm = QStringLiteral("mm");
     const int guete = anwendung_.Betonguete();
 
@@ -106,7 +106,7 @@ int Blattabschnitte::EingabeZeichnen(QPoint ursprung, int ds, int dv) {
     y += Z;
     Zeile(x, y, Text(res::BlattPlattenDicke), Symbol(QStringLiteral("d")), Zahl(g.PlatteDicke(), 0),
           mm);
-    if (fall == 2) {
+    if (fall == TAnwendungsfall::PlatteWand) {
         y += Z;
         Zeile(x, y, Text(res::BlattWandDicke), Symbol(QStringLiteral("d"), QStringLiteral("w")),
               Zahl(g.WandDicke(), 0), mm);
@@ -124,7 +124,7 @@ int Blattabschnitte::EingabeZeichnen(QPoint ursprung, int ds, int dv) {
     Zeile(x, y, Text(res::BlattFugenbreite),
           Ergebnissymbol{QStringLiteral("f"), {}, {}, Sym("\xA3")},
           Zahl(10.0 * g.Fugenbreite(), 15), mm);
-    if (fall != 0) {
+    if (fall != TAnwendungsfall::Einzeldorn) {
         y += Z;
         Zeile(x, y, Text(res::BlattFugenlaenge), Symbol(QStringLiteral("l"), QStringLiteral("f")),
               Zahl(g.Fugenlaenge(), 0), mm);
@@ -338,24 +338,25 @@ int Blattabschnitte::LastenZeichnen(QPoint ursprung, int ds, bool fortsetzung, i
     // A varying line load bears the name of its load case: it is not a uniform one.
     static constexpr int Titel[] = {res::BlattLastEinzel, res::BlattLastLinie, res::LastfallLinear,
                                     res::BlattLastBeliebig};
-    const int fall = std::min<int>(anwendung_.BelastungDesign().Belastungsfall(), 3);
+    const TBelastungsfall fall = anwendung_.BelastungDesign().Belastungsfall();
     canvas_.setFont(DruckSchrift(9, false, true, true));
-    TextOben(canvas_, ursprung.x(), ursprung.y(), Text(Titel[fall]));
+    TextOben(canvas_, ursprung.x(), ursprung.y(), Text(Titel[CodeZahl(fall)]));
     canvas_.setFont(DruckSchrift(9));
     canvas_.setPen(masse_.Stift());
     dsVorgabe_ = ds;
     ds_ = Symbolspalte(ds, {res::BlattEigenlast, res::BlattTeilsicherheit, res::BlattVerkehrslast,
                             res::BlattZusatzlast, res::BlattGesamtlast, res::BlattDuebellast});
     switch (fall) {
-    case 0:
+    case TBelastungsfall::Punktlast:
         return Einzellast(ursprung.x(), ursprung.y());
-    case 1:
+    case TBelastungsfall::Konstant:
         return Linienlast(ursprung.x(), ursprung.y());
-    case 2:
+    case TBelastungsfall::LinearVeraenderlich:
         return Trapezlast(ursprung.x(), ursprung.y());
-    default:
-        return BeliebigeLast(ursprung.x(), ursprung.y(), fortsetzung);
+    case TBelastungsfall::Beliebig:
+        break;
     }
+    return BeliebigeLast(ursprung.x(), ursprung.y(), fortsetzung);
 }
 
 int Blattabschnitte::ErgebnisseZeichnen(QPoint ursprung, int ds, int rechteSpalte, int dv) {
@@ -416,7 +417,7 @@ int Blattabschnitte::ErgebnisseZeichnen(QPoint ursprung, int ds, int rechteSpalt
     Links(Text(res::BlattRandMin), Symbol(QStringLiteral("c"), QStringLiteral("min")),
           Zahl(d.ZulMinRand(), 0), mm);
     yl += Z14;
-    if (anwendung_.Anwendungsfall() != 0 && anzahl > 1) {
+    if (anwendung_.Anwendungsfall() != TAnwendungsfall::Einzeldorn && anzahl > 1) {
         Links(Text(res::BlattAbstandIst), Symbol(QStringLiteral("e"), Text(res::IndexIst)),
               Zahl(d.IstMinAchs(), 0), mm);
         yl += Z;

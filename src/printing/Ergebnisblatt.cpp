@@ -42,7 +42,7 @@ std::string Ergebnisblatt::Titel() const {
 }
 
 bool Ergebnisblatt::MitLastSeite() const {
-    return anwendung_.BelastungDesign().Belastungsfall() == 3;
+    return anwendung_.BelastungDesign().Belastungsfall() == TBelastungsfall::Beliebig;
 }
 
 int Ergebnisblatt::Seitenzahl() const {
@@ -53,13 +53,14 @@ void Ergebnisblatt::Seite1(QPainter& canvas, Seitenmasse& m) {
     const int L = m.CmNachPixelX(m.DruckRandLinks());
     const double rechterRand = m.SeitenBreite() - m.DruckRandRechts();
     int c = m.CmNachPixelY(m.DruckRandOben() + m.KopfHoehe());
-    const int fall = anwendung_.Anwendungsfall();
+    const TAnwendungsfall fall = anwendung_.Anwendungsfall();
     const TKErgebnisse& erg = anwendung_.Ergebnisse();
 
     canvas.setPen(m.Stift());
     canvas.setFont(DruckSchrift(12, true));
-    TextOben(canvas, L, c,
-             QString::fromStdString(TKTextlisten::Text(texte_.AnwendungsfallLang(), fall)));
+    TextOben(
+        canvas, L, c,
+        QString::fromStdString(TKTextlisten::Text(texte_.AnwendungsfallLang(), CodeZahl(fall))));
     canvas.setFont(DruckSchrift(10));
     const TKMeldungen& warnungen = erg.DornErgebnis(erg.AktDorn()).Warnungen();
     if (warnungen.Anzahl() > 0) {
@@ -73,7 +74,7 @@ void Ergebnisblatt::Seite1(QPainter& canvas, Seitenmasse& m) {
 
     const int e = m.CmNachPixelX(rechterRand - 9.5);
     const QRect system =
-        fall == 2
+        fall == TAnwendungsfall::PlatteWand
             ? Rechteck(e, c + m.CmNachPixelY(0.5), e + m.CmNachPixelX(10), c + m.CmNachPixelY(5.5))
             : Rechteck(e, c - m.CmNachPixelY(0.5), e + m.CmNachPixelX(10), c + m.CmNachPixelY(6.5));
     Skizze(canvas, [&] { skizzen_.System(canvas, system, m.StiftFaktor()); });

@@ -89,9 +89,12 @@ struct Auswahl {
     int Maximum;
 };
 constexpr std::array kAuswahlen{
-    Auswahl{"Anwendungsfall", 2}, Auswahl{"Belastungsfall", 3},
-    Auswahl{"Betonguete", 3},     Auswahl{"Fugenbreite", AnzFugenbreiten - 1},
-    Auswahl{"Stahlguete", 1},     Auswahl{"BewehrungCalc", 1},
+    Auswahl{"Anwendungsfall", CodeZahl(TCodeBereich<TAnwendungsfall>::Letzter)},
+    Auswahl{"Belastungsfall", CodeZahl(TCodeBereich<TBelastungsfall>::Letzter)},
+    Auswahl{"Betonguete", 3},
+    Auswahl{"Fugenbreite", AnzFugenbreiten - 1},
+    Auswahl{"Stahlguete", 1},
+    Auswahl{"BewehrungCalc", 1},
     Auswahl{"MaxDornabstand", 1},
 };
 
@@ -132,14 +135,21 @@ void Pruefen(TKAnwendung& a, const char* name, TFeld feld, const py::handle& wer
 
 void AuswahlSetzen(TKAnwendung& a, const std::string& name, int wert) {
     if (name == "Anwendungsfall") {
-        AnwendungsfallSetzen(a, wert);
+        if (const auto fall = CodeAusZahl<TAnwendungsfall>(wert)) {
+            AnwendungsfallSetzen(a, *fall);
+        }
     } else if (name == "Belastungsfall") {
+        const auto fall = CodeAusZahl<TBelastungsfall>(wert);
+        if (!fall) {
+            return;
+        }
         // The point load belongs to the single connector, as the window offers it.
-        if ((wert == 0) != (a.Anwendungsfall() == 0)) {
+        if ((*fall == TBelastungsfall::Punktlast) !=
+            (a.Anwendungsfall() == TAnwendungsfall::Einzeldorn)) {
             throw Eingabefehler("Belastungsfall: the point load (0) goes with the single "
                                 "connector (Anwendungsfall 0) only");
         }
-        BelastungsfallSetzen(a, wert);
+        BelastungsfallSetzen(a, *fall);
     } else if (name == "Betonguete") {
         a.SetBetonguete(static_cast<std::uint8_t>(wert));
     } else if (name == "Fugenbreite") {
@@ -419,11 +429,14 @@ PYBIND11_MODULE(trv, m) {
             "are read as typed into the field, with '.' as the decimal separator.")
         .def_property_readonly("Position", &TKAnwendung::Position, "The position's label.")
         .def_property_readonly(
-            "Anwendungsfall", [](const TKAnwendung& a) { return int(a.Anwendungsfall()); },
+            "Anwendungsfall",
+            [](const TKAnwendung& a) { return int(CodeZahl(a.Anwendungsfall())); },
             "0 single connector, 1 slab to slab, 2 slab to wall.")
         .def_property_readonly(
             "Belastungsfall",
-            [](const TKAnwendung& a) { return int(a.BelastungDesign().Belastungsfall()); },
+            [](const TKAnwendung& a) {
+                return int(CodeZahl(a.BelastungDesign().Belastungsfall()));
+            },
             "0 point load, 1 constant, 2 linearly varying, 3 arbitrary load profile.")
         .def_property_readonly(
             "Betonguete", [](const TKAnwendung& a) { return int(a.Betonguete()); },
@@ -585,7 +598,7 @@ PYBIND11_MODULE(trv, m) {
             [](Projekt& p, const std::string& pfad, const std::string& ansicht,
                std::optional<int> nr, int breite, int hoehe) {
                 const int n = p.Nummer(nr);
-                const std::optional<TSkizzenart> art = SkizzenartAusName(ansicht);
+                const std::optional<TSkizze> art = SkizzeAusName(ansicht);
                 if (!art) {
                     throw py::value_error("ansicht: view, plan, section, row or input");
                 }

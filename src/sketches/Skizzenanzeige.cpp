@@ -7,26 +7,27 @@
 namespace trv {
 
 bool SkizzeNachAnzeigeZeichnen(QPainter& canvas, const QRect& r, const TKSkizzen& skizzen,
-                               int skizzeAnzeige, int stiftFaktor) {
-    switch (skizzeAnzeige) {
-    case 0:
+                               TSkizze skizze, int stiftFaktor) {
+    switch (skizze) {
+    case TSkizze::Ansicht:
         skizzen.Ansicht(canvas, r, stiftFaktor);
         return true;
-    case 1:
+    case TSkizze::Draufsicht:
         skizzen.Draufsicht(canvas, r, stiftFaktor);
         return true;
-    case 2:
+    case TSkizze::Schnitt:
         skizzen.Schnitt(canvas, r, stiftFaktor);
         return true;
-    case 3:
+    case TSkizze::Reihe:
         skizzen.Reihe(canvas, r, stiftFaktor);
         return true;
-    case 4:
+    case TSkizze::Eingabe:
         skizzen.Eingabe(canvas, r, stiftFaktor);
         return true;
-    default:
-        return false;
+    case TSkizze::Keine:
+        break;
     }
+    return false;
 }
 
 void VierSkizzenZeichnen(QPainter& canvas, const QRect& quadrat, const TKSkizzen& skizzen,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Codes.h"
+
 class QPainter;
 class QRect;
 
@@ -7,10 +9,10 @@ namespace trv {
 
 class TKSkizzen;
 
-// The sketch of a SkizzeAnzeige value (0 view, 1 plan view, 2 section, 3 connector row with its
-// load, 4 input sketch, 5 none) into the rectangle. False when the value draws nothing.
+// The one place that maps a sketch to its drawing: the sketch into the rectangle (the row
+// view is the connector row with its load). False for TSkizze::Keine, which draws nothing.
 bool SkizzeNachAnzeigeZeichnen(QPainter& canvas, const QRect& rechteck, const TKSkizzen& skizzen,
-                               int skizzeAnzeige, int stiftFaktor = 1);
+                               TSkizze skizze, int stiftFaktor = 1);
 
 // The four result sketches in the quarters of a square, as a picture of the sketch area holds
 // them: view top left, section top right, plan view bottom left and, only with mitReihe (a line

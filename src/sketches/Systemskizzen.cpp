@@ -46,11 +46,11 @@ QPoint Kopf(int zeile) {
 // The room the load sketch needs above the member's top face for the load of the load case
 // with its labels (and the edge distances drawn above a line load), device pixels.
 int LastHoehe(QPainter& canvas, const Skizzenkontext& kontext, int zeile, const TKGeometrie& geo,
-              int belastungsfall) {
+              TBelastungsfall belastungsfall) {
     switch (belastungsfall) {
-    case 0: // the thick arrow stops 6 px above the slab
+    case TBelastungsfall::Punktlast: // the thick arrow stops 6 px above the slab
         return 2 * zeile + kontext.Px(8);
-    case 3: // the profile is drawn four lines high
+    case TBelastungsfall::Beliebig: // the profile is drawn four lines high
         return 4 * zeile + kontext.Px(2);
     default: {
         // The labels stand a line above the arrows, which rise or fall by 5 px about the
@@ -118,14 +118,14 @@ void WandBewehrung(QPainter& canvas, const Skizzenkontext& kontext, const TrDate
 
 // The members' symbols of the input values and the load on the joint, drawn with the left
 // member's sketch state.
-void SystemSymbole(QPainter& canvas, Skizzenkontext& kontext, const TrDaten& td, int anwendungsfall,
-                   int belastungsfall) {
+void SystemSymbole(QPainter& canvas, Skizzenkontext& kontext, const TrDaten& td,
+                   TAnwendungsfall anwendungsfall, TBelastungsfall belastungsfall) {
     const Notation n(td);
     const int TH = n.TH;
     const int jw = td.pFugenbreite;
     const int h = n.X0 + jw - n.t;
     BeschriftungStil(canvas, kontext);
-    if (anwendungsfall == 2) {
+    if (anwendungsfall == TAnwendungsfall::PlatteWand) {
         Masslinie(canvas, kontext, {n.X0, n.B}, {n.X0 + n.t - TH, n.B}, TH, false, "W", "d",
                   {0, 2 * TH});
     }
@@ -142,7 +142,7 @@ void SystemSymbole(QPainter& canvas, Skizzenkontext& kontext, const TrDaten& td,
 
     const int luft = kontext.Px(2 * kontext.StiftFaktor()); // the arrow stops clear of the slab
     StiftFaktorWahrer wahrer(kontext);
-    const bool punktlast = belastungsfall == 0;
+    const bool punktlast = belastungsfall == TBelastungsfall::Punktlast;
     kontext.SetStiftFaktor(punktlast ? 3 : 1);
     const int x = n.X0 + jw;
     Lastpfeil(canvas, kontext, {x, n.T - luft - 2 * TH}, {x, n.T - luft}, true,
@@ -152,8 +152,8 @@ void SystemSymbole(QPainter& canvas, Skizzenkontext& kontext, const TrDaten& td,
 } // namespace
 
 void SkizzeEingabe(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck& r,
-                   const TKModell& modell, const TKAnwendung& anwendung, int anwendungsfall,
-                   int belastungsfall) {
+                   const TKModell& modell, const TKAnwendung& anwendung,
+                   TAnwendungsfall anwendungsfall, TBelastungsfall belastungsfall) {
     HintergrundFuellen(canvas, kontext.Farbe(), r.Links, r.Oben, r.Rechts, r.Unten);
     const int mitte = r.Oben + (r.Unten - r.Oben) / 2;
     const Skizzenquelle quelle = EingabeQuelle(modell, anwendung);
@@ -164,7 +164,8 @@ void SkizzeEingabe(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrecht
 }
 
 void SkizzeSystem(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck& r,
-                  const Skizzenquelle& quelle, int anwendungsfall, int belastungsfall) {
+                  const Skizzenquelle& quelle, TAnwendungsfall anwendungsfall,
+                  TBelastungsfall belastungsfall) {
     const int mitte = r.Links + (r.Rechts - r.Links) / 2;
     // The scale leaves two lines above the members and one below them; the symbols reach a
     // little further (the load arrow stops above the slab, the wall and its thickness reach
@@ -174,7 +175,9 @@ void SkizzeSystem(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechte
     const int s = r.Rechts < r.Links ? -1 : 1;
     const int seite = s * (TH / 4 + kontext.Px(2));
     const int oben = r.Oben + kontext.Px(4);
-    const int unten = r.Unten - (anwendungsfall == 2 ? TH + TH / 4 : TH / 4) - kontext.Px(2);
+    const int unten = r.Unten -
+                      (anwendungsfall == TAnwendungsfall::PlatteWand ? TH + TH / 4 : TH / 4) -
+                      kontext.Px(2);
 
     const TrDaten rechts = SkizzeVorbereiten(canvas, {mitte, oben, r.Rechts - seite, unten},
                                              Skizzentyp::System, quelle, kontext.Bildpunkt());
@@ -186,7 +189,7 @@ void SkizzeSystem(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechte
     const TrDaten links = SkizzeVorbereiten(canvas, {mitte, oben, r.Links + seite, unten},
                                             Skizzentyp::System, quelle, kontext.Bildpunkt());
     const Notation n(links);
-    if (anwendungsfall == 2) {
+    if (anwendungsfall == TAnwendungsfall::PlatteWand) {
         const int oben = r.Oben + n.TH / 2;
         const int unten = n.B + 3 * n.TH / 2;
         const int ruecken = n.X0 + n.t - n.TH;
@@ -208,8 +211,8 @@ void SkizzeSystem(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechte
 }
 
 void SkizzeLast(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck& r,
-                const Skizzenquelle& quelle, const TKAnwendung& anwendung, int anwendungsfall,
-                int belastungsfall) {
+                const Skizzenquelle& quelle, const TKAnwendung& anwendung,
+                TAnwendungsfall anwendungsfall, TBelastungsfall belastungsfall) {
     const int L = r.Links;
     const int R = r.Rechts;
     const int W = R - L;
@@ -231,14 +234,14 @@ void SkizzeLast(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck
     DickeKante(canvas, kontext, L + TH, n.T, R - TH, n.T);
     DickeKante(canvas, kontext, L + TH, n.B, R - TH, n.B);
     for (int x : {L + TH, R - TH}) {
-        if (anwendungsfall == 0) {
+        if (anwendungsfall == TAnwendungsfall::Einzeldorn) {
             DickeKante(canvas, kontext, x, n.T, x, n.B);
         } else {
             Schnittkante(canvas, kontext, x, n.T - kontext.Px(5), x, n.B + kontext.Px(5));
         }
     }
 
-    if (anwendungsfall == 0) {
+    if (anwendungsfall == TAnwendungsfall::Einzeldorn) {
         td.X0 = L + W / 2;
         AnsichtDorn(canvas, kontext, td);
     } else {
@@ -255,7 +258,7 @@ void SkizzeLast(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck
     const auto laengeMass = [&] {
         Masslinie(canvas, kontext, {L + TH, unten}, {R - TH, unten}, TH, false, "f", "l", {0, TH});
     };
-    if (belastungsfall == 0) {
+    if (belastungsfall == TBelastungsfall::Punktlast) {
         kontext.SetStiftFaktor(3);
         const int luft = kontext.Px(2 * kontext.StiftFaktor());
         const int x = (L + R) / 2;
@@ -264,10 +267,13 @@ void SkizzeLast(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck
         kontext.SetStiftFaktor(1);
         Masslinie(canvas, kontext, {x, n.T}, {L + TH, n.T}, TH, false, "L", "c", {0, -TH});
         Masslinie(canvas, kontext, {x, n.T}, {R - TH, n.T}, TH, false, "R", "c", {0, -TH});
-    } else if (belastungsfall == 1 || belastungsfall == 2) {
+    } else if (belastungsfall == TBelastungsfall::Konstant ||
+               belastungsfall == TBelastungsfall::LinearVeraenderlich) {
         kontext.SetStiftFaktor(1);
         // The schematic load rises or falls by 10 screen pixels over the member.
-        const int v = kontext.Px((td.LinienLast - 1) * 10);
+        const int v = kontext.Px(td.LinienLast == TLinienlastform::Steigend  ? 10
+                                 : td.LinienLast == TLinienlastform::Fallend ? -10
+                                                                             : 0);
         const int schlitze = TH > 0 ? W / TH : 0;
         const double g = schlitze > 0 ? static_cast<double>(v) / schlitze : 0.0;
         const int basis = n.T - kontext.Px(2);
@@ -291,7 +297,7 @@ void SkizzeLast(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck
                       {0, -2 * TH});
             Masslinie(canvas, kontext, {R - W / 6, n.T}, {R - TH, n.T}, TH, false, "R", "c",
                       {0, -2 * TH});
-        } else if (anwendungsfall == 0) {
+        } else if (anwendungsfall == TAnwendungsfall::Einzeldorn) {
             laengeMass();
             Masslinie(canvas, kontext, {L + W / 4, unten}, {L + 3 * (W / 4), unten}, TH, false, "",
                       "e", {0, -TH});
@@ -300,7 +306,7 @@ void SkizzeLast(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck
             Lastpfeil(canvas, kontext, {L + TH / 2, y}, {R - TH / 2, y}, false, "", "", kopf);
             Lastpfeil(canvas, kontext, {R - TH / 2, y}, {L + TH / 2, y}, false, "f", "l", kopf);
         }
-    } else if (belastungsfall == 3) {
+    } else if (belastungsfall == TBelastungsfall::Beliebig) {
         LastPfeile(canvas, kontext, {L + TH, n.T - 4 * TH, R - TH, n.T}, TH, anwendung);
         laengeMass();
     }
@@ -316,8 +322,8 @@ void LastPfeile(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck
     const double sx = last.LastLaenge() > 0 ? breite / last.LastLaenge() : 0.0;
 
     switch (last.Belastungsfall()) {
-    case 1:
-    case 2: {
+    case TBelastungsfall::Konstant:
+    case TBelastungsfall::LinearVeraenderlich: {
         const double links = last.LinienLastLinks().Fd();
         const double rechts = last.LinienLastRechts().Fd();
         const double sy = massstabY(std::max(links, rechts));
@@ -331,7 +337,7 @@ void LastPfeile(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck
         Linie(canvas, r.Links, yl, xe, yr);
         break;
     }
-    case 3: {
+    case TBelastungsfall::Beliebig: {
         const auto& punkte = last.beliebigeLast();
         if (punkte.empty()) {
             break;
@@ -356,7 +362,7 @@ void LastPfeile(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck
         }
         break;
     }
-    case 0: {
+    case TBelastungsfall::Punktlast: {
         const TKGeometrie& geo = anwendung.Ergebnisse().Geometrie();
         const double summe = geo.BauteilRandLinks() + geo.BauteilRandRechts();
         const double s = summe != 0 ? breite / summe : 0.0;
@@ -366,8 +372,6 @@ void LastPfeile(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrechteck
         Pfeil(canvas, kontext, x, r.Oben, r.Unten - kontext.Px(kontext.StiftFaktor()), zeile);
         break;
     }
-    default:
-        break;
     }
 }
 

@@ -150,7 +150,7 @@ TrDaten SkizzeVorbereiten(QPainter& canvas, int links, int oben, int rechts, int
     td.pDeckungUnten = K(A * geo.BetondeckungUnten());
     td.pDeckungVorn = K(A * geo.BetondeckungVorn() * s);
     td.pFugenbreite = K(A * jw);
-    td.pFugenlaenge = q.Belastungsfall != 0
+    td.pFugenlaenge = q.Belastungsfall != TBelastungsfall::Punktlast
                           ? K(A * Le)
                           : K(A * (geo.BauteilRandLinks() + geo.BauteilRandRechts()));
     td.RandLinks = geo.RandLinks();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Codes.h"
+
 #include <QRect>
 
 #include <cstdint>
@@ -24,9 +26,9 @@ struct Skizzenquelle {
     double by = 0;                   // mm, region of the main reinforcement of the result
     std::vector<double> DornAbstand; // mm, edge distance, spacings, edge distance
     int AnzDorn = 1;                 // number of connectors of the result
-    int Belastungsfall = 1;
-    int LinienLast = 1;
-    int Anwendungsfall = 0;
+    TBelastungsfall Belastungsfall = TBelastungsfall::Konstant;
+    TLinienlastform LinienLast = TLinienlastform::Konstant;
+    TAnwendungsfall Anwendungsfall = TAnwendungsfall::Einzeldorn;
 };
 
 // The sketch state: scale, origin and every dimension in device pixels. Values marked
@@ -59,8 +61,8 @@ struct TrDaten {
     int pFugenbreite = 0;
     int pFugenlaenge = 0;
     bool RandLinks = false, RandRechts = false;
-    int LinienLast = 1;
-    int Anwendungsfall = 0;
+    TLinienlastform LinienLast = TLinienlastform::Konstant;
+    TAnwendungsfall Anwendungsfall = TAnwendungsfall::Einzeldorn;
 };
 
 // The sketch line height TH on the canvas: the height of "W" in Arial 12 pt, device pixels.

@@ -47,11 +47,11 @@ TEST(LastTest, RoheWerteOhneNeuberechnung) {
 
 TEST(BelastungTest, NeueBelastung) {
     const TKBelastung b;
-    EXPECT_EQ(b.Belastungsfall(), 1);
+    EXPECT_EQ(b.Belastungsfall(), TBelastungsfall::Konstant);
     EXPECT_EQ(b.beliebigeLast(), (Profil{{0, 0}, {2000, 0}}));
     EXPECT_EQ(b.AnzPunkte(), 2);
     EXPECT_EQ(b.beliebigeLastSumme(), 0);
-    EXPECT_EQ(b.LinienLast(), 1);
+    EXPECT_EQ(b.LinienLast(), TLinienlastform::Konstant);
     EXPECT_EQ(b.LastLaenge(), 2000);
 }
 
@@ -112,14 +112,14 @@ TEST(BelastungTest, LinienLastForm) {
     b.LinienLastLinks().SetFd(3);
     b.LinienLastRechts().SetFd(5);
     b.LinienLastBestimmen();
-    EXPECT_EQ(b.LinienLast(), 2);
+    EXPECT_EQ(b.LinienLast(), TLinienlastform::Steigend);
     b.LinienLastLinks().SetFd(5);
     b.LinienLastRechts().SetFd(3);
     b.LinienLastBestimmen();
-    EXPECT_EQ(b.LinienLast(), 0);
+    EXPECT_EQ(b.LinienLast(), TLinienlastform::Fallend);
     b.LinienLastRechts().SetFd(5);
     b.LinienLastBestimmen();
-    EXPECT_EQ(b.LinienLast(), 1);
+    EXPECT_EQ(b.LinienLast(), TLinienlastform::Konstant);
 }
 
 TEST(BelastungTest, KopieIstTief) {

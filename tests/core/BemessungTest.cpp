@@ -20,11 +20,11 @@ namespace {
 // A row slab to slab under a constant line load q (kN/m).
 TKAnwendung Reihe(double q, double laenge = 2000, double dicke = 450) {
     TKAnwendung a;
-    a.SetAnwendungsfall(1);
+    a.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     a.Geometrie().SetFugenlaenge(laenge);
     a.Geometrie().SetPlatteDicke(dicke);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(1);
+    b.SetBelastungsfall(TBelastungsfall::Konstant);
     b.LinienLastLinks().SetFd(q);
     b.LinienLastRechts().SetFd(q);
     b.LinienLastBestimmen();
@@ -34,12 +34,12 @@ TKAnwendung Reihe(double q, double laenge = 2000, double dicke = 450) {
 
 TKAnwendung Einzeldorn(double last, double dicke = 450) {
     TKAnwendung a;
-    a.SetAnwendungsfall(0);
+    a.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     TKGeometrie& g = a.Geometrie();
     g.SetRandLinks(true);
     g.SetRandRechts(true);
     g.SetPlatteDicke(dicke);
-    a.BelastungDesign().SetBelastungsfall(0);
+    a.BelastungDesign().SetBelastungsfall(TBelastungsfall::Punktlast);
     a.BelastungDesign().Punktlast().SetFd(last);
     return a;
 }
@@ -91,7 +91,7 @@ TEST(TKTRVBemessung, LoadingIsLeftAsItWas) {
     const std::vector<TKPunkt> vorher = a.BelastungDesign().beliebigeLast();
     Bemessen(a);
     EXPECT_EQ(a.BelastungDesign().beliebigeLast(), vorher);
-    EXPECT_EQ(a.BelastungDesign().Belastungsfall(), 1);
+    EXPECT_EQ(a.BelastungDesign().Belastungsfall(), TBelastungsfall::Konstant);
 }
 
 TEST(TKTRVBemessung, SlabAtMinimumThicknessIsEvaluatedOnce) {
@@ -159,7 +159,7 @@ TEST(TKTRVBemessung, SingleConnectorReinforcementDoesNotDependOnAnEarlierRow) {
     Bemessen(frisch);
     TKAnwendung vorher = Reihe(60, 6000);
     Bemessen(vorher);
-    vorher.SetAnwendungsfall(0);
+    vorher.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     vorher.Geometrie() = frisch.Geometrie();
     vorher.BelastungDesign() = frisch.BelastungDesign();
     Bemessen(vorher);
@@ -224,7 +224,7 @@ TEST(TKTRVBemessung, OddBarCountFromTheDialogStaysOdd) {
 TEST(TKTRVBemessung, ProfileBeyondTheJointGivesOneNotice) {
     TKAnwendung a = Reihe(20);
     TKBelastung& last = a.BelastungDesign();
-    last.SetBelastungsfall(3);
+    last.SetBelastungsfall(TBelastungsfall::Beliebig);
     last.PunkteLoeschen();
     last.PunktHinzufuegen(0, 10);
     last.PunktHinzufuegen(2000, 10);
@@ -246,7 +246,7 @@ TEST(TKTRVBemessung, LoadFreeStretchUnderTheSpacingRuleFailsWithStatusThree) {
     TKAnwendung a = Reihe(20, 6000, 200);
     a.SetMaxDornabstand(1);
     TKBelastung& last = a.BelastungDesign();
-    last.SetBelastungsfall(3);
+    last.SetBelastungsfall(TBelastungsfall::Beliebig);
     last.PunkteLoeschen();
     last.PunktHinzufuegen(0, 0);
     last.PunktHinzufuegen(3000, 0);
@@ -265,7 +265,7 @@ TEST(TKTRVBemessung, LoadFreeStretchUnderTheSpacingRuleFailsWithStatusThree) {
 
 TEST(TKTRVBemessung, RowWithoutProfileFailsInsteadOfStopping) {
     TKAnwendung a = Reihe(20);
-    a.BelastungDesign().SetBelastungsfall(3);
+    a.BelastungDesign().SetBelastungsfall(TBelastungsfall::Beliebig);
     a.BelastungDesign().PunkteLoeschen();
     a.BelastungDesign().PunktHinzufuegen(0, 10);
     Bemessen(a);
@@ -306,7 +306,7 @@ TEST(TKTRVBemessung, HugeRowLoadStartsAtTheNumberTheResistanceNeeds) {
 // instead of failing every type against an arrangement nobody entered.
 TEST(BemessungStarten, RowProfileWithOnePointIsRefusedWithItsReason) {
     TKAnwendung a = Reihe(20);
-    a.BelastungDesign().SetBelastungsfall(3);
+    a.BelastungDesign().SetBelastungsfall(TBelastungsfall::Beliebig);
     a.BelastungDesign().PunkteLoeschen();
     a.BelastungDesign().PunktHinzufuegen(0, 10);
     EXPECT_EQ(a.BemessungStarten(), std::vector<std::string>{Ressource(res::PlausiLastprofil)});
@@ -316,7 +316,7 @@ TEST(BemessungStarten, RowProfileWithOnePointIsRefusedWithItsReason) {
     EXPECT_TRUE(a.BemessungStarten().empty());
     EXPECT_TRUE(a.Ergebnisse().Berechnet());
     // A single connector has no profile to need.
-    a.SetAnwendungsfall(0);
+    a.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     a.BelastungDesign().PunkteLoeschen();
     EXPECT_TRUE(EingabenPruefen(a).empty());
 }
@@ -433,7 +433,7 @@ TEST(TKTRVBemessung, TypeUsedAboveItsResistanceIsNotProposed) {
 TEST(BemessungStarten, RunsTheDriverOnceAndHandsBackItsNotices) {
     TKAnwendung direkt = Reihe(35, 3000);
     // A profile point beyond the joint gives the driver a notice to report.
-    direkt.BelastungDesign().SetBelastungsfall(3);
+    direkt.BelastungDesign().SetBelastungsfall(TBelastungsfall::Beliebig);
     direkt.BelastungDesign().PunktHinzufuegen(3500, 35);
     TKAnwendung gestartet = direkt;
     TKTRVBemessung driver(direkt);

@@ -42,7 +42,7 @@ double Last(Zufall& z) {
 
 TKAnwendung ZufallsPosition(Zufall& z) {
     TKAnwendung a;
-    a.SetAnwendungsfall(static_cast<std::uint8_t>(z.Ganz(0, 2)));
+    a.SetAnwendungsfall(*CodeAusZahl<TAnwendungsfall>(z.Ganz(0, 2)));
     a.SetBewehrungCalc(static_cast<std::uint8_t>(z.Ganz(0, 1)));
     a.SetMaxDornabstand(static_cast<std::uint8_t>(z.Ganz(0, 1)));
     a.SetBetonguete(static_cast<std::uint8_t>(z.Ganz(0, 3)));
@@ -64,7 +64,7 @@ TKAnwendung ZufallsPosition(Zufall& z) {
     g.SetFugenlaenge(laenge);
     g.SetBauteilRandLinks(z.Wert(120, 1000, 0.5, 1e5));
     g.SetBauteilRandRechts(z.Wert(120, 1000, 0.5, 1e5));
-    const bool einzeln = a.Anwendungsfall() == 0;
+    const bool einzeln = a.Anwendungsfall() == TAnwendungsfall::Einzeldorn;
     g.SetRandLinks(einzeln);
     g.SetRandRechts(einzeln);
 
@@ -73,10 +73,10 @@ TKAnwendung ZufallsPosition(Zufall& z) {
     b.LinienLastLinks().SetFd(Last(z));
     b.LinienLastRechts().SetFd(z.Ja(0.3) ? b.LinienLastLinks().Fd() : Last(z));
     b.LinienLastBestimmen();
-    b.SetBelastungsfall(static_cast<std::uint8_t>(einzeln ? 0 : z.Ganz(1, 3)));
+    b.SetBelastungsfall(*CodeAusZahl<TBelastungsfall>(einzeln ? 0 : z.Ganz(1, 3)));
     const double l = g.Fugenlaenge();
     b.SetLastLaenge(l);
-    if (b.Belastungsfall() == 3) {
+    if (b.Belastungsfall() == TBelastungsfall::Beliebig) {
         b.PunkteLoeschen();
         const int punkte = z.Ganz(2, 20);
         // A zero-load stretch longer than 5 * h in a third of the profiles.

@@ -26,11 +26,11 @@ namespace {
 // A row slab to slab, 20 kN/m over 2 m: one connector per type, wide bar regions.
 TKAnwendung Reihe(double dicke = 450) {
     TKAnwendung a;
-    a.SetAnwendungsfall(1);
+    a.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     a.Geometrie().SetFugenlaenge(2000);
     a.Geometrie().SetPlatteDicke(dicke);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(1);
+    b.SetBelastungsfall(TBelastungsfall::Konstant);
     b.LinienLastLinks().SetFd(20);
     b.LinienLastRechts().SetFd(20);
     b.LinienLastBestimmen();
@@ -42,11 +42,11 @@ TKAnwendung Reihe(double dicke = 450) {
 // A single connector between two edges, 60 kN on a 300 mm slab.
 TKAnwendung Einzeldorn() {
     TKAnwendung a;
-    a.SetAnwendungsfall(0);
+    a.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     a.Geometrie().SetRandLinks(true);
     a.Geometrie().SetRandRechts(true);
     a.Geometrie().SetPlatteDicke(300);
-    a.BelastungDesign().SetBelastungsfall(0);
+    a.BelastungDesign().SetBelastungsfall(TBelastungsfall::Punktlast);
     a.BelastungDesign().Punktlast().SetFd(60);
     TKTRVBemessung(a).AlleTypenBemessen();
     return a;

@@ -107,7 +107,7 @@ TEST(FeldVerlassen, GeometryWritesFallbacksAndFollowUps) {
 TEST(FeldVerlassen, PartialSafetyFactorsNeverLetALoadVanish) {
     TKAnwendung a;
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(2);
+    b.SetBelastungsfall(TBelastungsfall::LinearVeraenderlich);
     ASSERT_EQ(FeldVerlassen(a, TFeld::LinksGk, "100", '.'), F::Keiner);
     ASSERT_DOUBLE_EQ(b.LinienLastLinks().Fd(), 135);
     // Cleared, zero, negative or beyond the range: refused with the range message, and the
@@ -143,7 +143,7 @@ TEST(FeldVerlassen, JointLengthSetsLoadLengthAlsoWhenRefused) {
     EXPECT_DOUBLE_EQ(a.BelastungDesign().LastLaenge(), 1500);
     EXPECT_DOUBLE_EQ(a.BelastungDesign().beliebigeLast().back().x, 1500);
     // The single connector's joint is the sum of its edge distances.
-    AnwendungsfallSetzen(a, 0);
+    AnwendungsfallSetzen(a, TAnwendungsfall::Einzeldorn);
     a.Geometrie().SetBauteilRandLinks(400);
     a.Geometrie().SetBauteilRandRechts(300);
     EXPECT_EQ(FeldText(a, TFeld::Fugenlaenge, '.'), "700");
@@ -154,13 +154,13 @@ TEST(Lastfaelle, TheLoadFollowsTheJointOfTheApplicationCase) {
     // 2000 mm joint; sketches and sheets drew the load at that scale.
     TKAnwendung a;
     a.Geometrie().SetFugenlaenge(2000);
-    AnwendungsfallSetzen(a, 0);
+    AnwendungsfallSetzen(a, TAnwendungsfall::Einzeldorn);
     EXPECT_EQ(FeldVerlassen(a, TFeld::BauteilRandLinks, "250", '.'), F::Keiner);
     EXPECT_EQ(FeldVerlassen(a, TFeld::BauteilRandRechts, "400", '.'), F::Keiner);
     EXPECT_DOUBLE_EQ(a.BelastungDesign().LastLaenge(), 650);
-    AnwendungsfallSetzen(a, 2);
+    AnwendungsfallSetzen(a, TAnwendungsfall::PlatteWand);
     EXPECT_DOUBLE_EQ(a.BelastungDesign().LastLaenge(), 2000);
-    AnwendungsfallSetzen(a, 0);
+    AnwendungsfallSetzen(a, TAnwendungsfall::Einzeldorn);
     EXPECT_DOUBLE_EQ(a.BelastungDesign().LastLaenge(), 650);
     // A refused edge distance leaves the load as it was.
     EXPECT_EQ(FeldVerlassen(a, TFeld::BauteilRandLinks, "100", '.'), F::ZuKlein);
@@ -169,23 +169,23 @@ TEST(Lastfaelle, TheLoadFollowsTheJointOfTheApplicationCase) {
 
 TEST(FeldVerlassen, LoadsKeepTotalsAndMirrorTheConstantLoad) {
     TKAnwendung a;
-    a.BelastungDesign().SetBelastungsfall(1);
+    a.BelastungDesign().SetBelastungsfall(TBelastungsfall::Konstant);
     EXPECT_EQ(FeldVerlassen(a, TFeld::LinksGk, "10", ','), F::Keiner);
     EXPECT_EQ(FeldVerlassen(a, TFeld::LinksQk, "5", ','), F::Keiner);
     const TKBelastung& b = a.BelastungDesign();
     EXPECT_DOUBLE_EQ(b.LinienLastLinks().Fd(), 21);
     EXPECT_DOUBLE_EQ(b.LinienLastRechts().Fd(), 21); // the end follows the constant start
-    EXPECT_EQ(b.LinienLast(), 1);
+    EXPECT_EQ(b.LinienLast(), TLinienlastform::Konstant);
     EXPECT_EQ(LastText(b.LinienLastLinks().Fd(), ','), "21");
     EXPECT_EQ(FeldVerlassen(a, TFeld::Linksgg, "1,5", ','), F::Keiner);
     EXPECT_DOUBLE_EQ(b.LinienLastRechts().gg(), 1.5);
     // The linearly varying load keeps both ends apart and finds the shape.
-    a.BelastungDesign().SetBelastungsfall(2);
+    a.BelastungDesign().SetBelastungsfall(TBelastungsfall::LinearVeraenderlich);
     EXPECT_EQ(FeldVerlassen(a, TFeld::RechtsF1, "4", ','), F::Keiner);
-    EXPECT_EQ(b.LinienLast(), 2);
+    EXPECT_EQ(b.LinienLast(), TLinienlastform::Steigend);
     EXPECT_EQ(FeldVerlassen(a, TFeld::LinksF1, "9", ','), F::Keiner);
     EXPECT_DOUBLE_EQ(b.LinienLastRechts().F1(), 4);
-    EXPECT_EQ(b.LinienLast(), 0);
+    EXPECT_EQ(b.LinienLast(), TLinienlastform::Fallend);
     // A refused load leaves everything as it was.
     EXPECT_EQ(FeldVerlassen(a, TFeld::LinksF1, "-1", ','), F::ZuKlein);
     EXPECT_EQ(FeldVerlassen(a, TFeld::LinksF1, "1e308", ','), F::ZuGross);
@@ -198,27 +198,25 @@ TEST(Lastfaelle, CasesSetEdgesAndLoadCases) {
     b.LinienLastLinks().SetGk(10);
     b.LinienLastLinks().SetQk(5); // Fd 21
     b.LinienLastRechts().SetF1(7);
-    AnwendungsfallSetzen(a, 0);
+    AnwendungsfallSetzen(a, TAnwendungsfall::Einzeldorn);
     EXPECT_TRUE(a.Geometrie().RandLinks());
     EXPECT_TRUE(a.Geometrie().RandRechts());
-    EXPECT_EQ(b.Belastungsfall(), 0);
+    EXPECT_EQ(b.Belastungsfall(), TBelastungsfall::Punktlast);
     // Back to a row: the linearly varying load, each end keeping its design value.
-    AnwendungsfallSetzen(a, 2);
+    AnwendungsfallSetzen(a, TAnwendungsfall::PlatteWand);
     EXPECT_FALSE(a.Geometrie().RandLinks());
-    EXPECT_EQ(b.Belastungsfall(), 2);
+    EXPECT_EQ(b.Belastungsfall(), TBelastungsfall::LinearVeraenderlich);
     EXPECT_DOUBLE_EQ(b.LinienLastLinks().Fd(), 21);
     EXPECT_DOUBLE_EQ(b.LinienLastLinks().Gk(), 0);
     EXPECT_DOUBLE_EQ(b.LinienLastLinks().F1(), 21);
     EXPECT_DOUBLE_EQ(b.LinienLastRechts().Fd(), 7);
-    EXPECT_EQ(b.LinienLast(), 0);
+    EXPECT_EQ(b.LinienLast(), TLinienlastform::Fallend);
     // A row keeps a line load case when its application case changes.
-    BelastungsfallSetzen(a, 1);
-    AnwendungsfallSetzen(a, 1);
-    EXPECT_EQ(b.Belastungsfall(), 1);
+    BelastungsfallSetzen(a, TBelastungsfall::Konstant);
+    AnwendungsfallSetzen(a, TAnwendungsfall::PlattePlatte);
+    EXPECT_EQ(b.Belastungsfall(), TBelastungsfall::Konstant);
     EXPECT_DOUBLE_EQ(b.LinienLastRechts().Fd(), 21);
-    EXPECT_EQ(b.LinienLast(), 1);
-    AnwendungsfallSetzen(a, 3); // no such case
-    EXPECT_EQ(a.Anwendungsfall(), 1);
+    EXPECT_EQ(b.LinienLast(), TLinienlastform::Konstant);
 }
 
 TEST(Lastfaelle, ArbitraryProfileGetsTheLineLoadEnds) {
@@ -231,14 +229,14 @@ TEST(Lastfaelle, ArbitraryProfileGetsTheLineLoadEnds) {
     b.PunktHinzufuegen(100, 5);
     b.PunktHinzufuegen(1000, 8);
     b.PunktHinzufuegen(2500, 6);
-    BelastungsfallSetzen(a, 3);
+    BelastungsfallSetzen(a, TBelastungsfall::Beliebig);
     ASSERT_EQ(b.AnzPunkte(), 3);
     EXPECT_EQ(b.GetPunkt(0), (TKPunkt{0, 10}));
     EXPECT_EQ(b.GetPunkt(1), (TKPunkt{1000, 8}));
     EXPECT_EQ(b.GetPunkt(2), (TKPunkt{3000, 20}));
     // A profile that lost its points gets both ends again.
     b.PunkteLoeschen();
-    BelastungsfallSetzen(a, 3);
+    BelastungsfallSetzen(a, TBelastungsfall::Beliebig);
     ASSERT_EQ(b.AnzPunkte(), 2);
     EXPECT_DOUBLE_EQ(b.beliebigeLastSumme(), 45);
     // After the dialog the ends take the profile's first and last loads.
@@ -246,11 +244,11 @@ TEST(Lastfaelle, ArbitraryProfileGetsTheLineLoadEnds) {
     ProfilUebernehmen(a);
     EXPECT_DOUBLE_EQ(b.LinienLastLinks().Fd(), 4);
     EXPECT_DOUBLE_EQ(b.LinienLastRechts().Fd(), 20);
-    EXPECT_EQ(b.LinienLast(), 2);
+    EXPECT_EQ(b.LinienLast(), TLinienlastform::Steigend);
     // A shorter joint pulls inner points back first, so the profile stays in order.
     b.PunktHinzufuegen(2800, 1);
     a.Geometrie().SetFugenlaenge(2000);
-    BelastungsfallSetzen(a, 3);
+    BelastungsfallSetzen(a, TBelastungsfall::Beliebig);
     const auto& p = b.beliebigeLast();
     EXPECT_TRUE(std::is_sorted(p.begin(), p.end(),
                                [](const TKPunkt& l, const TKPunkt& r) { return l.x < r.x; }));

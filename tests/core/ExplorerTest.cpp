@@ -23,12 +23,12 @@ protected:
         modell->Projektbeschreibung().SetDatum("24.12.2026");
         modell->SetAnzAnwendung(3);
         TKAnwendung& einzeln = modell->Anwendung(1);
-        einzeln.SetAnwendungsfall(0);
+        einzeln.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
         einzeln.Geometrie().SetFugenlaenge(2345);
         einzeln.Geometrie().SetRandLinks(true);
         einzeln.Geometrie().SetRandRechts(true);
         modell->Anwendung(2).SetPosition("Achse B");
-        modell->Anwendung(3).SetAnwendungsfall(2);
+        modell->Anwendung(3).SetAnwendungsfall(TAnwendungsfall::PlatteWand);
         modell->Anwendung(3).Geometrie().SetFugenlaenge(6000);
         ASSERT_TRUE(modell->Speichern(datei_).Ok);
     }

@@ -48,7 +48,7 @@ TEST_F(ModellTest, NeuesModell) {
     EXPECT_EQ(m->AnzAnwendung(), 1);
     EXPECT_EQ(m->AktAnwendung(), 1);
     EXPECT_EQ(m->Anwendung(1).Position(), "1");
-    EXPECT_EQ(m->SkizzeAnzeige(), 5);
+    EXPECT_EQ(m->SkizzeAnzeige(), TSkizze::Keine);
     EXPECT_FALSE(m->CalcFlag());
     EXPECT_TRUE(m->TempFlag());
     EXPECT_EQ(m->EingabeDorn(), 1);
@@ -262,7 +262,7 @@ TEST_F(ModellTest, PositionOhneIniSchreibtNichts) {
     EXPECT_FALSE(fs::exists(pfad_));
     const TKAnwendung a;
     EXPECT_EQ(a.Position(), Ressource(res::Unbenannt));
-    EXPECT_EQ(a.Anwendungsfall(), 1);
+    EXPECT_EQ(a.Anwendungsfall(), TAnwendungsfall::PlattePlatte);
     EXPECT_EQ(a.Betonguete(), 3);
     EXPECT_EQ(a.BewehrungCalc(), 0);
 }

@@ -23,7 +23,7 @@ TKWiderstandsDaten Daten(int typ, int fuge, double h, double gammaMs = 1.05, int
 // Status inputs of a row that passes every check, to be spoilt one value at a time.
 TKStatusDaten GuteReihe() {
     TKStatusDaten d;
-    d.Anwendungsfall = 1;
+    d.Anwendungsfall = TAnwendungsfall::PlattePlatte;
     d.BewehrungCalc = 0;
     d.Einbindelaenge = 165;
     d.WandDicke = 400;
@@ -214,10 +214,10 @@ TEST(StatusBestimmen, SpacingBelowMinimum) {
 
 TEST(StatusBestimmen, SingleConnectorNeverFailsTheSpacing) {
     TKStatusDaten d = GuteReihe();
-    d.Anwendungsfall = 0;
+    d.Anwendungsfall = TAnwendungsfall::Einzeldorn;
     d.IstMinAchs = 10;
     EXPECT_EQ(StatusBestimmen(d).Status, 0);
-    d.Anwendungsfall = 1;
+    d.Anwendungsfall = TAnwendungsfall::PlattePlatte;
     d.AnzDorn = 1;
     EXPECT_EQ(StatusBestimmen(d).Status, 0);
 }
@@ -236,7 +236,7 @@ TEST(StatusBestimmen, JointWidthWinsOverEverything) {
 
 TEST(StatusBestimmen, WallThicknessIsThePlainComparisonAndLosesToAll) {
     TKStatusDaten d = GuteReihe();
-    d.Anwendungsfall = 2;
+    d.Anwendungsfall = TAnwendungsfall::PlatteWand;
     d.Einbindelaenge = 155;
     d.WandDicke = 205;
     EXPECT_EQ(StatusBestimmen(d).Status, 0);

@@ -89,7 +89,7 @@ TEST(PlausibilitaetTest, JedeRegelAnIhrerGrenze) {
 
 TEST(PlausibilitaetTest, AlleRegelnInIhrerReihenfolge) {
     TKAnwendung a;
-    a.SetAnwendungsfall(2);
+    a.SetAnwendungsfall(TAnwendungsfall::PlatteWand);
     TKGeometrie& g = a.Geometrie();
     g.SetPlatteDicke(8);
     g.SetNutzhoehe(9);
@@ -110,7 +110,7 @@ TEST(PlausibilitaetTest, WanddickeNurBeiWand) {
     TKAnwendung a;
     a.Geometrie().SetWandDicke(150);
     EXPECT_TRUE(EingabenPruefen(a).empty());
-    a.SetAnwendungsfall(2);
+    a.SetAnwendungsfall(TAnwendungsfall::PlatteWand);
     EXPECT_EQ(EingabenPruefen(a),
               (Meldungen{"The wall thickness is less than the minimum required thickness of "
                          "concrete for the smallest shear connector!"}));

@@ -203,7 +203,7 @@ TEST_F(Projektdatei, ReopenedPositionHasTheStoredInputsAndResults) {
     const TKAnwendung& vorher = modell->Anwendung(1);
     const TKAnwendung& nachher = r.Gelesen->Anwendung(1);
     EXPECT_EQ(nachher.Position(), "Pos. 3 slab to wall");
-    EXPECT_EQ(nachher.Anwendungsfall(), 2);
+    EXPECT_EQ(nachher.Anwendungsfall(), TAnwendungsfall::PlatteWand);
     EXPECT_EQ(nachher.BewehrungCalc(), 1);
     EXPECT_EQ(nachher.BelastungDesign().beliebigeLast(), vorher.BelastungDesign().beliebigeLast());
     EXPECT_DOUBLE_EQ(nachher.BelastungDesign().beliebigeLastSumme(),
@@ -470,7 +470,7 @@ TEST_F(Projektdatei, PositionOfAnotherFileIsAppended) {
     const TKAnwendung& neu = modell->Anwendung(2);
     const TKAnwendung& dritte = quelle->Anwendung(3);
     EXPECT_EQ(neu.Position(), dritte.Position());
-    EXPECT_EQ(neu.Anwendungsfall(), 2);
+    EXPECT_EQ(neu.Anwendungsfall(), TAnwendungsfall::PlatteWand);
     EXPECT_EQ(neu.BelastungDesign().beliebigeLast(), dritte.BelastungDesign().beliebigeLast());
     EXPECT_EQ(neu.Ergebnisse().AktDorn(), dritte.Ergebnisse().AktDorn());
     EXPECT_TRUE(neu.Ergebnisse().Berechnet());

@@ -20,14 +20,14 @@ struct Beispiel {
     const char* Datei;
     std::function<void(TKModell&)> Machen;
     int Positionen;
-    int Anwendungsfall; // of position 1
+    TAnwendungsfall Anwendungsfall; // of position 1
 };
 
 const Beispiel kBeispiele[] = {
-    {"einzeldorn.TRV", test::EinzeldornProjekt, 1, 0},
-    {"platte-platte.TRV", test::PlattePlatteProjekt, 1, 1},
-    {"platte-wand-beliebig.TRV", test::PlatteWandProjekt, 1, 2},
-    {"drei-positionen.TRV", test::DreiPositionenProjekt, 3, 0},
+    {"einzeldorn.TRV", test::EinzeldornProjekt, 1, TAnwendungsfall::Einzeldorn},
+    {"platte-platte.TRV", test::PlattePlatteProjekt, 1, TAnwendungsfall::PlattePlatte},
+    {"platte-wand-beliebig.TRV", test::PlatteWandProjekt, 1, TAnwendungsfall::PlatteWand},
+    {"drei-positionen.TRV", test::DreiPositionenProjekt, 3, TAnwendungsfall::Einzeldorn},
 };
 
 // Saves under the bare file name inside ordner, so that no path of this machine ends up in

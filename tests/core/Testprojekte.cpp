@@ -21,7 +21,7 @@ void Berechnen(TKAnwendung& a) {
 
 void Einzeldorn(TKAnwendung& a) {
     a.SetPosition("Pos. 1 single dowel");
-    a.SetAnwendungsfall(0);
+    a.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     TKGeometrie& g = a.Geometrie();
     g.SetPlatteDicke(300);
     g.SetNutzhoehe(250);
@@ -31,7 +31,7 @@ void Einzeldorn(TKAnwendung& a) {
     g.SetBauteilRandLinks(400);
     g.SetBauteilRandRechts(600);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(0);
+    b.SetBelastungsfall(TBelastungsfall::Punktlast);
     b.Punktlast().SetGk(30);
     b.Punktlast().SetQk(20);
     Berechnen(a);
@@ -39,7 +39,7 @@ void Einzeldorn(TKAnwendung& a) {
 
 void PlattePlatte(TKAnwendung& a) {
     a.SetPosition("Pos. 2 slab to slab");
-    a.SetAnwendungsfall(1);
+    a.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     a.SetBetonguete(2);
     TKGeometrie& g = a.Geometrie();
     g.SetFugenlaenge(3000);
@@ -47,7 +47,7 @@ void PlattePlatte(TKAnwendung& a) {
     g.SetNutzhoehe(210);
     g.SetFugenbreite(3);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(1);
+    b.SetBelastungsfall(TBelastungsfall::Konstant);
     b.LinienLastLinks().SetGk(20);
     b.LinienLastLinks().SetQk(10);
     b.LinienLastRechts().SetGk(20);
@@ -59,7 +59,7 @@ void PlattePlatte(TKAnwendung& a) {
 
 void PlatteWand(TKAnwendung& a) {
     a.SetPosition("Pos. 3 slab to wall");
-    a.SetAnwendungsfall(2);
+    a.SetAnwendungsfall(TAnwendungsfall::PlatteWand);
     a.SetBewehrungCalc(1);
     TKGeometrie& g = a.Geometrie();
     g.SetFugenlaenge(2500);
@@ -68,7 +68,7 @@ void PlatteWand(TKAnwendung& a) {
     g.SetWandDicke(300);
     g.SetFugenbreite(2);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(3);
+    b.SetBelastungsfall(TBelastungsfall::Beliebig);
     b.SetLastLaenge(2500);
     b.PunkteLoeschen();
     b.PunktHinzufuegen(0, 60);

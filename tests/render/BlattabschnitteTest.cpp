@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(Abschnitt, EinzeldornZeigtRandabstaendeStattFugenlaenge) {
-    anwendung_.SetAnwendungsfall(0);
+    anwendung_.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     anwendung_.Geometrie().SetBauteilRandLinks(350);
     anwendung_.Geometrie().SetBauteilRandRechts(420);
     Eingabe();
@@ -80,7 +80,7 @@ TEST_F(Abschnitt, EinzeldornZeigtRandabstaendeStattFugenlaenge) {
     EXPECT_TRUE(Hat(QStringLiteral(" 420 mm")));
     EXPECT_FALSE(Hat(QStringLiteral("Joint length")));
 
-    anwendung_.SetAnwendungsfall(1);
+    anwendung_.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     anwendung_.Geometrie().SetFugenlaenge(3000);
     Eingabe();
     EXPECT_TRUE(Hat(QStringLiteral("Joint length")));
@@ -90,10 +90,10 @@ TEST_F(Abschnitt, EinzeldornZeigtRandabstaendeStattFugenlaenge) {
 }
 
 TEST_F(Abschnitt, WandFuegtWanddickeEinUndSchiebtDieFolgendenZeilen) {
-    anwendung_.SetAnwendungsfall(1);
+    anwendung_.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     const int endeDecke = Eingabe();
     const double deckungDecke = *Oben(QStringLiteral("Concrete cover above"));
-    anwendung_.SetAnwendungsfall(2);
+    anwendung_.SetAnwendungsfall(TAnwendungsfall::PlatteWand);
     anwendung_.Geometrie().SetWandDicke(300);
     const int endeWand = Eingabe();
     ASSERT_TRUE(Hat(QStringLiteral("Wall thickness")));
@@ -121,7 +121,7 @@ TEST_F(Abschnitt, EingabeRundetGanzzahligHalbeZurGeraden) {
 
 TEST_F(Abschnitt, EinzellastMitEinerUndZweiStellen) {
     TKLast& p = anwendung_.BelastungDesign().Punktlast();
-    anwendung_.BelastungDesign().SetBelastungsfall(0);
+    anwendung_.BelastungDesign().SetBelastungsfall(TBelastungsfall::Punktlast);
     p.SetGk(12.0);
     p.SetQk(12.44);
     p.SetF1(12.46);
@@ -150,7 +150,7 @@ TEST_F(Abschnitt, EinzellastMitEinerUndZweiStellen) {
 
 TEST_F(Abschnitt, LinienlastMitBruchUndGesamtlast) {
     TKBelastung& b = anwendung_.BelastungDesign();
-    b.SetBelastungsfall(1);
+    b.SetBelastungsfall(TBelastungsfall::Konstant);
     b.LinienLastLinks().SetFd(20);
     b.LinienLastRechts().SetFd(20);
     anwendung_.Geometrie().SetFugenlaenge(3000);
@@ -168,7 +168,7 @@ TEST_F(Abschnitt, LinienlastMitBruchUndGesamtlast) {
 
 TEST_F(Abschnitt, TrapezlastZweiSpaltenUndHalbeSumme) {
     TKBelastung& b = anwendung_.BelastungDesign();
-    b.SetBelastungsfall(2);
+    b.SetBelastungsfall(TBelastungsfall::LinearVeraenderlich);
     b.LinienLastLinks().SetFd(10);
     b.LinienLastRechts().SetFd(30);
     anwendung_.Geometrie().SetFugenlaenge(3000);
@@ -187,7 +187,7 @@ TEST_F(Abschnitt, TrapezlastZweiSpaltenUndHalbeSumme) {
 
 TEST_F(Abschnitt, BeliebigeLastErsteSeiteVerweistAufDieNaechste) {
     TKBelastung& b = anwendung_.BelastungDesign();
-    b.SetBelastungsfall(3);
+    b.SetBelastungsfall(TBelastungsfall::Beliebig);
     b.PunkteLoeschen();
     b.PunktHinzufuegen(0, 10);
     b.PunktHinzufuegen(2000, 30);
@@ -205,7 +205,7 @@ TEST_F(Abschnitt, BeliebigeLastErsteSeiteVerweistAufDieNaechste) {
 
 TEST_F(Abschnitt, BeliebigeLastOhnePunkteNurLabelUndFormel) {
     TKBelastung& b = anwendung_.BelastungDesign();
-    b.SetBelastungsfall(3);
+    b.SetBelastungsfall(TBelastungsfall::Beliebig);
     b.PunkteLoeschen();
     Lasten(true);
     EXPECT_EQ(Anzahl(QStringLiteral("Total design load")), 1);
@@ -216,7 +216,7 @@ TEST_F(Abschnitt, BeliebigeLastOhnePunkteNurLabelUndFormel) {
 
 TEST_F(Abschnitt, BeliebigeLastListetDiePunkteUndIhreSumme) {
     TKBelastung& b = anwendung_.BelastungDesign();
-    b.SetBelastungsfall(3);
+    b.SetBelastungsfall(TBelastungsfall::Beliebig);
     b.PunkteLoeschen();
     b.PunktHinzufuegen(0, 10);
     b.PunktHinzufuegen(1234, 15.04);
@@ -260,7 +260,7 @@ protected:
 };
 
 TEST_F(Ergebnisabschnitt, GewaehltMitAnzahlUndTyp) {
-    anwendung_.SetAnwendungsfall(1);
+    anwendung_.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     Ergebnisse();
     EXPECT_TRUE(Hat(QStringLiteral("Selected: 12 * TRV 22")));
     EXPECT_TRUE(Hat(QStringLiteral("Results")));
@@ -282,13 +282,13 @@ TEST_F(Ergebnisabschnitt, AusnutzungViertelUndOhneBewehrungswiderstandNull) {
 }
 
 TEST_F(Ergebnisabschnitt, OhneAbstaendeBeimEinzeldornUndBeiEinemDorn) {
-    anwendung_.SetAnwendungsfall(1);
+    anwendung_.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     const int mitAbstand = Ergebnisse();
-    anwendung_.SetAnwendungsfall(0);
+    anwendung_.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     const int einzeln = Ergebnisse();
     EXPECT_FALSE(Hat(QStringLiteral("Actual connector spacing")));
     EXPECT_FALSE(Hat(QStringLiteral("Minimum connector spacing")));
-    anwendung_.SetAnwendungsfall(2);
+    anwendung_.SetAnwendungsfall(TAnwendungsfall::PlatteWand);
     anwendung_.Ergebnisse().SetAnzDorn(1, 1);
     Ergebnisse();
     EXPECT_FALSE(Hat(QStringLiteral("Actual connector spacing")));

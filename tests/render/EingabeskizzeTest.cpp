@@ -48,7 +48,7 @@ std::vector<Fall> Faelle() {
     faelle.push_back({"slab to wall, load profile", test::ReiheWand()});
     Projekt wand = test::ReiheWand();
     TKBelastung& b = wand.Anwendung().BelastungDesign();
-    b.SetBelastungsfall(2);
+    b.SetBelastungsfall(TBelastungsfall::LinearVeraenderlich);
     b.LinienLastLinks().SetFd(21);
     b.LinienLastRechts().SetFd(84);
     b.LinienLastBestimmen();
@@ -66,8 +66,8 @@ std::vector<Aufzeichnung> Aufzeichnen(Projekt& p, Teil teil, const Skizzenrechte
     {
         QPainter canvas(&geraet);
         const TKAnwendung& a = p.Anwendung();
-        const int fall = a.Anwendungsfall();
-        const int last = a.BelastungDesign().Belastungsfall();
+        const TAnwendungsfall fall = a.Anwendungsfall();
+        const TBelastungsfall last = a.BelastungDesign().Belastungsfall();
         switch (teil) {
         case Teil::Eingabe:
             SkizzeEingabe(canvas, kontext, r, *p.Modell, a, fall, last);

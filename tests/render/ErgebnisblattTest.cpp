@@ -52,10 +52,10 @@ private:
 TKAnwendung Einzeldorn() {
     TKAnwendung a;
     a.SetPosition("Corbel 4");
-    a.SetAnwendungsfall(0);
+    a.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     a.Geometrie().SetRandLinks(true);
     a.Geometrie().SetRandRechts(true);
-    a.BelastungDesign().SetBelastungsfall(0);
+    a.BelastungDesign().SetBelastungsfall(TBelastungsfall::Punktlast);
     a.BelastungDesign().Punktlast().SetGk(20);
     a.BelastungDesign().Punktlast().SetQk(10);
     return a;
@@ -64,11 +64,11 @@ TKAnwendung Einzeldorn() {
 TKAnwendung DeckeDecke() {
     TKAnwendung a;
     a.SetPosition("Slab joint A");
-    a.SetAnwendungsfall(1);
+    a.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     a.Geometrie().SetFugenlaenge(6000);
     a.Geometrie().SetPlatteDicke(300);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(1);
+    b.SetBelastungsfall(TBelastungsfall::Konstant);
     b.LinienLastLinks().SetGk(30);
     b.LinienLastLinks().SetQk(15);
     b.LinienLastRechts() = b.LinienLastLinks();
@@ -80,12 +80,12 @@ TKAnwendung DeckeDecke() {
 TKAnwendung DeckeWandBeliebig() {
     TKAnwendung a;
     a.SetPosition("Wall W2");
-    a.SetAnwendungsfall(2);
+    a.SetAnwendungsfall(TAnwendungsfall::PlatteWand);
     a.Geometrie().SetFugenlaenge(4000);
     a.Geometrie().SetPlatteDicke(300);
     a.Geometrie().SetWandDicke(300);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(3);
+    b.SetBelastungsfall(TBelastungsfall::Beliebig);
     b.SetLastLaenge(4000);
     b.PunkteLoeschen();
     b.PunktHinzufuegen(0, 40);
@@ -203,7 +203,7 @@ TEST_F(ErgebnisblattPdf, JedeSeiteNenntDiePositionUndDieGesamtlastIstNachpruefba
             EXPECT_TRUE(test::PdfTextLesen(pdf, seite).contains(position))
                 << a.Position() << ", page " << seite;
         }
-        if (a.Anwendungsfall() == 0) {
+        if (a.Anwendungsfall() == TAnwendungsfall::Einzeldorn) {
             continue; // the point load is the connector load
         }
         const QString seite1 = test::PdfTextLesen(pdf, 1);
@@ -290,7 +290,7 @@ TEST(ErgebnisblattVorschau, WandSchiebtDieSystemskizzeUmEinenZentimeterNachUnten
     Seitenmasse m;
     TKAnwendung decke = Bemessen(DeckeDecke());
     TKAnwendung wand = decke;
-    wand.SetAnwendungsfall(2);
+    wand.SetAnwendungsfall(TAnwendungsfall::PlatteWand);
     Skizzenprotokoll s1;
     Skizzenprotokoll s2;
     Ergebnisblatt b1(decke, Kopf(decke), '.', s1);

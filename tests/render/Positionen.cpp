@@ -24,7 +24,7 @@ void Berechnen(Projekt& p) {
 Projekt Einzeldorn(double last) {
     Projekt p = Neu();
     TKAnwendung& a = p.Anwendung();
-    a.SetAnwendungsfall(0);
+    a.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     TKGeometrie& g = a.Geometrie();
     g.SetRandLinks(true);
     g.SetRandRechts(true);
@@ -32,7 +32,7 @@ Projekt Einzeldorn(double last) {
     g.SetBauteilRandRechts(600);
     g.SetPlatteDicke(300);
     g.SetNutzhoehe(260);
-    a.BelastungDesign().SetBelastungsfall(0);
+    a.BelastungDesign().SetBelastungsfall(TBelastungsfall::Punktlast);
     a.BelastungDesign().Punktlast().SetFd(last);
     Berechnen(p);
     return p;
@@ -41,12 +41,13 @@ Projekt Einzeldorn(double last) {
 Projekt ReiheDecke(double links, double rechts, double laenge) {
     Projekt p = Neu();
     TKAnwendung& a = p.Anwendung();
-    a.SetAnwendungsfall(1);
+    a.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     a.Geometrie().SetFugenlaenge(laenge);
     a.Geometrie().SetPlatteDicke(300);
     a.Geometrie().SetNutzhoehe(260);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(links == rechts ? 1 : 2);
+    b.SetBelastungsfall(links == rechts ? TBelastungsfall::Konstant
+                                        : TBelastungsfall::LinearVeraenderlich);
     b.LinienLastLinks().SetFd(links);
     b.LinienLastRechts().SetFd(rechts);
     b.LinienLastBestimmen();
@@ -58,13 +59,13 @@ Projekt ReiheDecke(double links, double rechts, double laenge) {
 Projekt ReiheWand() {
     Projekt p = Neu();
     TKAnwendung& a = p.Anwendung();
-    a.SetAnwendungsfall(2);
+    a.SetAnwendungsfall(TAnwendungsfall::PlatteWand);
     a.Geometrie().SetFugenlaenge(3000);
     a.Geometrie().SetPlatteDicke(350);
     a.Geometrie().SetNutzhoehe(310);
     a.Geometrie().SetWandDicke(400);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(3);
+    b.SetBelastungsfall(TBelastungsfall::Beliebig);
     b.SetLastLaenge(3000);
     b.PunkteLoeschen();
     b.PunktHinzufuegen(0, 20);

@@ -46,8 +46,8 @@ TEST(TKSkizzenTest, ZeichnetWieDieSkizzenfunktionenUndStelltDenPainterWiederHer)
     {
         QPainter canvas(&erwartet);
         Skizzenkontext kontext(TKFarbe::Grau(), ',', 1);
-        SkizzeLast(canvas, kontext, sr, EingabeQuelle(*p.Modell, p.Anwendung()), p.Anwendung(), 2,
-                   3);
+        SkizzeLast(canvas, kontext, sr, EingabeQuelle(*p.Modell, p.Anwendung()), p.Anwendung(),
+                   TAnwendungsfall::PlatteWand, TBelastungsfall::Beliebig);
     }
     EXPECT_EQ(Bild(skizzen, &TKSkizzen::Last, r), erwartet);
 

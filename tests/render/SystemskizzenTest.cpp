@@ -34,8 +34,8 @@ enum class Art { Eingabe, System, Last };
 void Zeichnen(QPainter& canvas, Skizzenkontext& kontext, Art art, const Skizzenrechteck& r,
               Projekt& p) {
     const TKAnwendung& a = p.Anwendung();
-    const int fall = a.Anwendungsfall();
-    const int last = a.BelastungDesign().Belastungsfall();
+    const TAnwendungsfall fall = a.Anwendungsfall();
+    const TBelastungsfall last = a.BelastungDesign().Belastungsfall();
     switch (art) {
     case Art::Eingabe:
         SkizzeEingabe(canvas, kontext, r, *p.Modell, a, fall, last);
@@ -188,9 +188,9 @@ TEST(SystemskizzenTest, SystemUndLastFuellenDenHintergrundNicht) {
 
 TEST(SystemskizzenTest, SteigendeLinienlastWaechstUmZehnPixel) {
     Projekt steigend = test::ReiheDecke(10, 40);
-    ASSERT_EQ(steigend.Anwendung().BelastungDesign().LinienLast(), 2);
+    ASSERT_EQ(steigend.Anwendung().BelastungDesign().LinienLast(), TLinienlastform::Steigend);
     Projekt konstant = test::ReiheDecke(30, 30);
-    ASSERT_EQ(konstant.Anwendung().BelastungDesign().LinienLast(), 1);
+    ASSERT_EQ(konstant.Anwendung().BelastungDesign().LinienLast(), TLinienlastform::Konstant);
 
     const auto laengen = Pfeillaengen(Aufzeichnen(Art::Last, steigend));
     ASSERT_GT(laengen.size(), 10u);

@@ -28,7 +28,14 @@ protected:
     QImage bild_{800, 800, QImage::Format_RGB32};
     TKDornDaten dorn_{3}; // TRV 30
     TKGeometrie geo_;
-    Skizzenquelle quelle_{dorn_, geo_, 400, {330, 660, 330}, 2, 1, 1, 1};
+    Skizzenquelle quelle_{dorn_,
+                          geo_,
+                          400,
+                          {330, 660, 330},
+                          2,
+                          TBelastungsfall::Konstant,
+                          TLinienlastform::Konstant,
+                          TAnwendungsfall::PlattePlatte};
     int zeile_ = 0;
     QFont font_;
 };

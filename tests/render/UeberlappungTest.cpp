@@ -296,7 +296,7 @@ std::unique_ptr<TKModell> ZufallsProjekt(Zufall& z) {
         auto modell = std::make_unique<TKModell>(TKIniDatei(), TKRegional::Standard());
         TKAnwendung& a = modell->AktuelleAnwendung();
         a.SetPosition("Z" + std::to_string(z.Ganz(1, 999)));
-        a.SetAnwendungsfall(static_cast<std::uint8_t>(z.Ganz(0, 2)));
+        a.SetAnwendungsfall(*CodeAusZahl<TAnwendungsfall>(z.Ganz(0, 2)));
         a.SetBewehrungCalc(static_cast<std::uint8_t>(z.Ganz(0, 1)));
         a.SetBetonguete(static_cast<std::uint8_t>(z.Ganz(0, 3)));
         TKGeometrie& g = a.Geometrie();
@@ -310,15 +310,15 @@ std::unique_ptr<TKModell> ZufallsProjekt(Zufall& z) {
         g.SetFugenlaenge(z.Ganz(0, 4) == 0 ? z.Runde(8000, 30000, 100) : z.Runde(300, 8000, 50));
         g.SetBauteilRandLinks(z.Runde(120, 1500, 10));
         g.SetBauteilRandRechts(z.Runde(120, 1500, 10));
-        const bool einzeln = a.Anwendungsfall() == 0;
+        const bool einzeln = a.Anwendungsfall() == TAnwendungsfall::Einzeldorn;
         g.SetRandLinks(einzeln);
         g.SetRandRechts(einzeln);
 
         TKBelastung& b = a.BelastungDesign();
-        b.SetBelastungsfall(static_cast<std::uint8_t>(einzeln ? 0 : z.Ganz(1, 3)));
+        b.SetBelastungsfall(*CodeAusZahl<TBelastungsfall>(einzeln ? 0 : z.Ganz(1, 3)));
         LastZufall(z, b.Punktlast(), 200);
         LastZufall(z, b.LinienLastLinks(), 150);
-        if (b.Belastungsfall() == 1) {
+        if (b.Belastungsfall() == TBelastungsfall::Konstant) {
             b.LinienLastRechts() = b.LinienLastLinks();
         } else {
             LastZufall(z, b.LinienLastRechts(), 150);
@@ -326,7 +326,7 @@ std::unique_ptr<TKModell> ZufallsProjekt(Zufall& z) {
         b.LinienLastBestimmen();
         const double l = einzeln ? g.BauteilRandLinks() + g.BauteilRandRechts() : g.Fugenlaenge();
         b.SetLastLaenge(l);
-        if (b.Belastungsfall() == 3) {
+        if (b.Belastungsfall() == TBelastungsfall::Beliebig) {
             b.PunkteLoeschen();
             const int punkte = z.Ganz(2, 12);
             for (int k = 0; k < punkte; ++k) {

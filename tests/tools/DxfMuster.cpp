@@ -20,11 +20,11 @@ using namespace trv;
 // A row slab to slab under a line load (kN/m).
 TKAnwendung Reihe(double q, double laenge, double dicke) {
     TKAnwendung a;
-    a.SetAnwendungsfall(1);
+    a.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
     a.Geometrie().SetFugenlaenge(laenge);
     a.Geometrie().SetPlatteDicke(dicke);
     TKBelastung& b = a.BelastungDesign();
-    b.SetBelastungsfall(1);
+    b.SetBelastungsfall(TBelastungsfall::Konstant);
     b.LinienLastLinks().SetFd(q);
     b.LinienLastRechts().SetFd(q);
     b.LinienLastBestimmen();
@@ -35,11 +35,11 @@ TKAnwendung Reihe(double q, double laenge, double dicke) {
 // A single connector between two component edges under a point load (kN).
 TKAnwendung Einzeldorn(double last, double dicke) {
     TKAnwendung a;
-    a.SetAnwendungsfall(0);
+    a.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
     a.Geometrie().SetRandLinks(true);
     a.Geometrie().SetRandRechts(true);
     a.Geometrie().SetPlatteDicke(dicke);
-    a.BelastungDesign().SetBelastungsfall(0);
+    a.BelastungDesign().SetBelastungsfall(TBelastungsfall::Punktlast);
     a.BelastungDesign().Punktlast().SetFd(last);
     return a;
 }

@@ -126,7 +126,7 @@ TEST(BildexportTest, SkizzeAlsVektorbildMitUndOhneVierteSkizze) {
         SCOPED_TRACE(datei);
         Umgebung u(Daten(datei));
         ASSERT_EQ(u.zustand.Modus(), amUebersicht);
-        u.befehle.SkizzeWaehlen(2);
+        u.befehle.SkizzeWaehlen(TSkizze::Schnitt);
         // The name is cut at its first dot: "einzeldorn.TRV.svg" would become "einzeldorn.svg".
         const QString ziel =
             ordner.filePath(QString::fromLatin1(datei).section('.', 0, 0) + QStringLiteral(".svg"));
@@ -149,7 +149,7 @@ TEST(BildexportTest, SkizzeAlsVektorbildMitUndOhneVierteSkizze) {
 TEST(BildexportTest, EingabeskizzeAlsVektorbildInDerGroesseDesSkizzenbilds) {
     Umgebung u(Daten("platte-platte.TRV"));
     u.befehle.EingabenGeaendert();
-    ASSERT_EQ(u.zustand.Ansicht().Skizze(), Ansichtszustand::Eingabeskizze);
+    ASSERT_EQ(u.zustand.Ansicht().Skizze(), TSkizze::Eingabe);
     QTemporaryDir ordner;
     const QString ziel = ordner.filePath(QStringLiteral("eingabe.svg"));
     u.dialog.Antworten.push_back(Filterwahl{ziel, 1});

@@ -201,7 +201,7 @@ TEST(ProjektverwaltungTest, TakesTheThirdOfThreePositionsOver) {
     const TKModell& modell = u.zustand.Modell();
     ASSERT_EQ(modell.AnzAnwendung(), 2);
     EXPECT_EQ(modell.Anwendung(2).Position(), "Pos. 3 slab to wall");
-    EXPECT_EQ(modell.Anwendung(2).Anwendungsfall(), 2);
+    EXPECT_EQ(modell.Anwendung(2).Anwendungsfall(), TAnwendungsfall::PlatteWand);
     EXPECT_EQ(modell.Anwendung(2).Geometrie().FugenlaengeGespeichert(), 2500);
     EXPECT_TRUE(u.fragen.Meldungen.isEmpty());
 
@@ -240,7 +240,7 @@ TEST(ProjektverwaltungTest, JointLengthWithTheRegionalSeparator) {
         TKModell modell(TKIniDatei{}, TKRegional::Standard());
         modell.SetAnzAnwendung(2);
         modell.Anwendung(1).Geometrie().SetFugenlaenge(2345);
-        modell.Anwendung(2).SetAnwendungsfall(0);
+        modell.Anwendung(2).SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
         modell.Anwendung(2).Geometrie().SetFugenlaenge(1500);
         ASSERT_TRUE(modell.Speichern(datei.toStdString()).Ok);
     }

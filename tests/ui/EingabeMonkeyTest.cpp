@@ -83,7 +83,7 @@ void ModellPruefen(const Projektzustand& zustand, int schritt) {
     const TKBelastung& b = a.BelastungDesign();
     for (int i = 0; i < AnzFelder; ++i) {
         const auto feld = static_cast<TFeld>(i);
-        if (feld == TFeld::Fugenlaenge && a.Anwendungsfall() == 0) {
+        if (feld == TFeld::Fugenlaenge && a.Anwendungsfall() == TAnwendungsfall::Einzeldorn) {
             continue; // the sum of the edge distances, checked through them
         }
         const double wert = FeldWert(a, feld);
@@ -93,11 +93,15 @@ void ModellPruefen(const Projektzustand& zustand, int schritt) {
         }
         ASSERT_TRUE(ok) << "step " << schritt << " field " << i << " value " << wert;
     }
-    ASSERT_EQ(a.Geometrie().RandLinks(), a.Anwendungsfall() == 0) << schritt;
-    ASSERT_EQ(a.Geometrie().RandRechts(), a.Anwendungsfall() == 0) << schritt;
-    ASSERT_EQ(b.Belastungsfall() == 0, a.Anwendungsfall() == 0) << schritt;
-    ASSERT_LE(a.Anwendungsfall(), 2);
-    ASSERT_LE(b.Belastungsfall(), 3);
+    ASSERT_EQ(a.Geometrie().RandLinks(), a.Anwendungsfall() == TAnwendungsfall::Einzeldorn)
+        << schritt;
+    ASSERT_EQ(a.Geometrie().RandRechts(), a.Anwendungsfall() == TAnwendungsfall::Einzeldorn)
+        << schritt;
+    ASSERT_EQ(b.Belastungsfall() == TBelastungsfall::Punktlast,
+              a.Anwendungsfall() == TAnwendungsfall::Einzeldorn)
+        << schritt;
+    ASSERT_LE(a.Anwendungsfall(), TAnwendungsfall::PlatteWand);
+    ASSERT_LE(b.Belastungsfall(), TBelastungsfall::Beliebig);
     ASSERT_LE(a.Betonguete(), 3);
     ASSERT_LE(a.Geometrie().Fugenbreite(), 6);
     ASSERT_LE(a.BewehrungCalc(), 1);
@@ -233,9 +237,10 @@ TEST(EingabeMonkey, EveryFieldAndBothDialogs) {
                 }
             }
         } else if (wahl < 63) {
-            p.panel.AnwendungsfallKnopf(affe.Ganz(0, 2))->click();
+            p.panel.AnwendungsfallKnopf(*CodeAusZahl<TAnwendungsfall>(affe.Ganz(0, 2)))->click();
         } else if (wahl < 73) {
-            QAbstractButton* k = p.panel.BelastungsfallKnopf(affe.Ganz(1, 3));
+            QAbstractButton* k =
+                p.panel.BelastungsfallKnopf(*CodeAusZahl<TBelastungsfall>(affe.Ganz(1, 3)));
             if (k->isVisible()) {
                 k->click();
             }

@@ -83,7 +83,7 @@ protected:
         a.Geometrie().SetFugenlaenge(3000);
         TKBelastung& b = a.BelastungDesign();
         b.SetLastLaenge(3000);
-        b.SetBelastungsfall(3);
+        b.SetBelastungsfall(TBelastungsfall::Beliebig);
         b.PunkteLoeschen();
         b.PunktHinzufuegen(0, 10);
         b.PunktHinzufuegen(1000, 15);
@@ -233,7 +233,7 @@ TEST_F(ProfilDialog, CancelRestoresTheWholeLoading) {
     EXPECT_DOUBLE_EQ(b.LastLaenge(), vorher.LastLaenge());
     EXPECT_DOUBLE_EQ(b.LinienLastLinks().F1(), vorher.LinienLastLinks().F1());
     EXPECT_DOUBLE_EQ(b.LinienLastLinks().Gk(), 3);
-    EXPECT_EQ(b.Belastungsfall(), 3);
+    EXPECT_EQ(b.Belastungsfall(), TBelastungsfall::Beliebig);
     // OK keeps what the list made.
     QTimer::singleShot(0, [&] {
         Paar("2500", "40");

@@ -92,7 +92,7 @@ TEST(Eingabepanel, JointLengthLimitsAndSlabFollowUp) {
     EXPECT_FALSE(p.zustand.EingabeOk());
     p.Tippen(TFeld::BetondeckungOben, QStringLiteral("45"));
     // Numbers beyond reason never reach the model.
-    p.panel.AnwendungsfallKnopf(2)->click();
+    p.panel.AnwendungsfallKnopf(TAnwendungsfall::PlatteWand)->click();
     p.Tippen(TFeld::WandDicke, QStringLiteral("1e308"));
     EXPECT_EQ(p.eigeneFragen.Meldungen.last(), kZuGross);
     EXPECT_DOUBLE_EQ(g.WandDicke(), 400);
@@ -101,8 +101,8 @@ TEST(Eingabepanel, JointLengthLimitsAndSlabFollowUp) {
 TEST(Eingabepanel, ConstantLoadMirrorsTheStart) {
     Panelaufbau p(',');
     ASSERT_TRUE(p.Aktiv);
-    p.panel.BelastungsfallKnopf(1)->click();
-    ASSERT_EQ(p.zustand.Anwendung().BelastungDesign().Belastungsfall(), 1);
+    p.panel.BelastungsfallKnopf(TBelastungsfall::Konstant)->click();
+    ASSERT_EQ(p.zustand.Anwendung().BelastungDesign().Belastungsfall(), TBelastungsfall::Konstant);
     EXPECT_FALSE(p.panel.Feld(TFeld::RechtsF1)->isEnabled());
     EXPECT_TRUE(p.panel.Feld(TFeld::LinksF1)->isEnabled());
     TEingabefeld* links = p.panel.Feld(TFeld::LinksF1);
@@ -125,14 +125,14 @@ TEST(Eingabepanel, ConstantLoadMirrorsTheStart) {
 TEST(Eingabepanel, ApplicationCasesArrangeThePanels) {
     Panelaufbau p(',');
     ASSERT_TRUE(p.Aktiv);
-    p.panel.BelastungsfallKnopf(1)->click();
+    p.panel.BelastungsfallKnopf(TBelastungsfall::Konstant)->click();
     auto* lblBelastung = p.panel.findChild<QLabel*>(QStringLiteral("lblBelastung"));
     auto* lastfaelle = p.panel.findChild<QWidget*>(QStringLiteral("tbarBelastungsfall"));
     QSignalSpy gewechselt(&p.panel, &TEingabepanel::AnwendungsfallGewechselt);
-    p.panel.AnwendungsfallKnopf(0)->click();
+    p.panel.AnwendungsfallKnopf(TAnwendungsfall::Einzeldorn)->click();
     const TKAnwendung& a = p.zustand.Anwendung();
-    EXPECT_EQ(a.Anwendungsfall(), 0);
-    EXPECT_EQ(a.BelastungDesign().Belastungsfall(), 0);
+    EXPECT_EQ(a.Anwendungsfall(), TAnwendungsfall::Einzeldorn);
+    EXPECT_EQ(a.BelastungDesign().Belastungsfall(), TBelastungsfall::Punktlast);
     EXPECT_TRUE(a.Geometrie().RandLinks() && a.Geometrie().RandRechts());
     EXPECT_TRUE(p.panel.FeldSichtbar(TFeld::PunktlastGk));
     EXPECT_FALSE(p.panel.FeldSichtbar(TFeld::LinksGk));
@@ -143,17 +143,17 @@ TEST(Eingabepanel, ApplicationCasesArrangeThePanels) {
     EXPECT_EQ(lblBelastung->text(), "Point Load");
     EXPECT_EQ(gewechselt.count(), 1);
     // Back to a row: the linearly varying line load, its button down.
-    p.panel.AnwendungsfallKnopf(1)->click();
-    EXPECT_EQ(a.BelastungDesign().Belastungsfall(), 2);
-    EXPECT_TRUE(p.panel.BelastungsfallKnopf(2)->isChecked());
+    p.panel.AnwendungsfallKnopf(TAnwendungsfall::PlattePlatte)->click();
+    EXPECT_EQ(a.BelastungDesign().Belastungsfall(), TBelastungsfall::LinearVeraenderlich);
+    EXPECT_TRUE(p.panel.BelastungsfallKnopf(TBelastungsfall::LinearVeraenderlich)->isChecked());
     EXPECT_FALSE(lastfaelle->isHidden());
     EXPECT_EQ(lblBelastung->text(), "Distributed Load");
     EXPECT_TRUE(p.panel.Feld(TFeld::RechtsGk)->isEnabled());
     EXPECT_FALSE(p.panel.FeldSichtbar(TFeld::BauteilRandLinks));
     EXPECT_FALSE(p.panel.FeldSichtbar(TFeld::WandDicke));
-    p.panel.AnwendungsfallKnopf(2)->click();
+    p.panel.AnwendungsfallKnopf(TAnwendungsfall::PlatteWand)->click();
     EXPECT_TRUE(p.panel.FeldSichtbar(TFeld::WandDicke));
-    EXPECT_EQ(a.BelastungDesign().Belastungsfall(), 2);
+    EXPECT_EQ(a.BelastungDesign().Belastungsfall(), TBelastungsfall::LinearVeraenderlich);
     // The front cover is never shown.
     EXPECT_FALSE(p.panel.FeldSichtbar(TFeld::BetondeckungVorn));
 }
@@ -194,12 +194,12 @@ TEST(Eingabepanel, FirstKeystrokeEndsTheResultsOnce) {
 TEST(Eingabepanel, LoadCaseResetShowsWhatThePositionHolds) {
     Panelaufbau p(',');
     ASSERT_TRUE(p.Aktiv);
-    p.panel.BelastungsfallKnopf(2)->click();
+    p.panel.BelastungsfallKnopf(TBelastungsfall::LinearVeraenderlich)->click();
     p.Tippen(TFeld::LinksGk, QStringLiteral("10"));
     p.Tippen(TFeld::LinksQk, QStringLiteral("5"));
     const TKLast& links = p.zustand.Anwendung().BelastungDesign().LinienLastLinks();
     ASSERT_DOUBLE_EQ(links.Fd(), 21);
-    p.panel.BelastungsfallKnopf(1)->click();
+    p.panel.BelastungsfallKnopf(TBelastungsfall::Konstant)->click();
     // The reset moved the loads into the design part; the fields say so.
     EXPECT_EQ(Text(p, TFeld::LinksGk), "0");
     EXPECT_EQ(Text(p, TFeld::LinksQk), "0");
@@ -220,7 +220,7 @@ TEST(Eingabepanel, EnterMovesOnAndShiftEnterOnlyAfterASuccessfulCheck) {
     TEingabefeld* dicke = p.panel.Feld(TFeld::PlatteDicke);
     TEingabefeld* wand = p.panel.Feld(TFeld::WandDicke);
     TEingabefeld* nutz = p.panel.Feld(TFeld::Nutzhoehe);
-    p.panel.AnwendungsfallKnopf(2)->click();
+    p.panel.AnwendungsfallKnopf(TAnwendungsfall::PlatteWand)->click();
     p.Tippen(TFeld::PlatteDicke, QStringLiteral("300"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), nutz);
     EXPECT_EQ(Text(p, TFeld::Nutzhoehe), "260"); // the Enter reached no field
@@ -240,7 +240,7 @@ TEST(Eingabepanel, EnterMovesOnAndShiftEnterOnlyAfterASuccessfulCheck) {
 TEST(Eingabepanel, ArbitraryLoadOpensTheProfileDialog) {
     Panelaufbau p(',');
     ASSERT_TRUE(p.Aktiv);
-    p.panel.BelastungsfallKnopf(2)->click();
+    p.panel.BelastungsfallKnopf(TBelastungsfall::LinearVeraenderlich)->click();
     p.Tippen(TFeld::LinksF1, QStringLiteral("10"));
     p.Tippen(TFeld::RechtsF1, QStringLiteral("30"));
     // A joint length typed but not yet left is written before the profile is made.
@@ -253,7 +253,7 @@ TEST(Eingabepanel, ArbitraryLoadOpensTheProfileDialog) {
         ++aufrufe;
         d.Aktivieren();
         const TKBelastung& b = p.zustand.Anwendung().BelastungDesign();
-        EXPECT_EQ(b.Belastungsfall(), 3);
+        EXPECT_EQ(b.Belastungsfall(), TBelastungsfall::Beliebig);
         EXPECT_EQ(b.GetPunkt(0), (TKPunkt{0, 10}));
         EXPECT_EQ(b.GetPunkt(b.AnzPunkte() - 1), (TKPunkt{4000, 30}));
         d.xKoordinate()->setText(QStringLiteral("0"));
@@ -263,7 +263,7 @@ TEST(Eingabepanel, ArbitraryLoadOpensTheProfileDialog) {
         d.accept();
         return static_cast<int>(QDialog::Accepted);
     });
-    p.panel.BelastungsfallKnopf(3)->click();
+    p.panel.BelastungsfallKnopf(TBelastungsfall::Beliebig)->click();
     EXPECT_EQ(aufrufe, 1);
     const TKBelastung& b = p.zustand.Anwendung().BelastungDesign();
     EXPECT_DOUBLE_EQ(b.LinienLastLinks().Fd(), 12.5);
@@ -272,7 +272,7 @@ TEST(Eingabepanel, ArbitraryLoadOpensTheProfileDialog) {
     for (TFeld f : {TFeld::LinksGk, TFeld::LinksF1, TFeld::RechtsF1}) {
         EXPECT_FALSE(p.panel.Feld(f)->isEnabled());
     }
-    EXPECT_TRUE(p.panel.BelastungsfallKnopf(3)->isChecked());
+    EXPECT_TRUE(p.panel.BelastungsfallKnopf(TBelastungsfall::Beliebig)->isChecked());
 }
 
 TEST(Eingabepanel, RefusedFieldHoldsTheCaseButtons) {
@@ -282,10 +282,10 @@ TEST(Eingabepanel, RefusedFieldHoldsTheCaseButtons) {
     dicke->setFocus();
     QTest::keyClick(dicke, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(dicke, QStringLiteral("abc"));
-    p.panel.AnwendungsfallKnopf(0)->click();
+    p.panel.AnwendungsfallKnopf(TAnwendungsfall::Einzeldorn)->click();
     EXPECT_EQ(p.eigeneFragen.Meldungen, QStringList{kKeineZahl});
-    EXPECT_EQ(p.zustand.Anwendung().Anwendungsfall(), 1);
-    EXPECT_TRUE(p.panel.AnwendungsfallKnopf(1)->isChecked());
+    EXPECT_EQ(p.zustand.Anwendung().Anwendungsfall(), TAnwendungsfall::PlattePlatte);
+    EXPECT_TRUE(p.panel.AnwendungsfallKnopf(TAnwendungsfall::PlattePlatte)->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), dicke);
 }
 

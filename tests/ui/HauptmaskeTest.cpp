@@ -145,8 +145,8 @@ TEST(HauptmaskeTest, AbstandshinweisErscheintEinmalJeBerechnungUndTyp) {
 TEST(HauptmaskeTest, ScheitertJederTypWirdTRV18Gewaehlt) {
     Hauptfenster f;
     TKAnwendung& a = f->Zustand().Anwendung();
-    a.SetAnwendungsfall(0);
-    a.BelastungDesign().SetBelastungsfall(0);
+    a.SetAnwendungsfall(TAnwendungsfall::Einzeldorn);
+    a.BelastungDesign().SetBelastungsfall(TBelastungsfall::Punktlast);
     a.BelastungDesign().Punktlast().SetFd(100000);
     f->Berechnen();
     ASSERT_EQ(f->Zustand().Modus(), amUebersicht);
@@ -208,7 +208,7 @@ TEST(HauptmaskeTest, NachJedemWechselZeigtDieSkizzeDenGedruecktenKnopf) {
     f->show();
     TKModell& m = f->Zustand().Modell();
     const auto zeigtSchnitt = [&] {
-        return f->Zustand().Modus() == amUebersicht && f->Zustand().Ansicht().Skizze() == 2 &&
+        return f->Zustand().Modus() == amUebersicht && f->Zustand().Ansicht().Skizze() == TSkizze::Schnitt &&
                f->Aktionen().tbSchnitt->isChecked();
     };
     ASSERT_EQ(f->Zustand().Modus(), amUebersicht);
@@ -229,11 +229,11 @@ TEST(HauptmaskeTest, NachJedemWechselZeigtDieSkizzeDenGedruecktenKnopf) {
     f.fragen.Antworten.push_back(Antwort::Nein);
     ASSERT_TRUE(f->Kommandos().DateiOeffnen(datei));
     const TKModell& geoeffnet = f->Zustand().Modell(); // a new model replaced the old one
-    const int gespeichert = geoeffnet.ErgebnisAnzeige();
+    const TSkizze gespeichert = geoeffnet.ErgebnisAnzeige();
     EXPECT_EQ(f->Zustand().Ansicht().Skizze(), gespeichert);
     const QAction* knopf[] = {f->Aktionen().tbAnsicht, f->Aktionen().tbDraufsicht,
                               f->Aktionen().tbSchnitt, f->Aktionen().tbReihenAnsicht};
-    EXPECT_TRUE(knopf[gespeichert]->isChecked());
+    EXPECT_TRUE(knopf[CodeZahl(gespeichert)]->isChecked());
 
     // Enter on a command button under the tree moves on and presses nothing.
     f->Aktionen().mnuSystemeingabe->trigger();
@@ -476,7 +476,7 @@ TEST(HauptmaskeTest, BefehleUebernehmenDenWertDesOffenenFeldes) {
     Hauptfenster f;
     TEingabepanel& panel = *f->Eingaben();
     // A joint length typed and not left is in the file after Save.
-    f->Eingaben()->AnwendungsfallKnopf(1)->click();
+    f->Eingaben()->AnwendungsfallKnopf(TAnwendungsfall::PlattePlatte)->click();
     TippenOhneVerlassen(panel.Feld(TFeld::Fugenlaenge), QStringLiteral("7500"));
     f.fragen.Dateien.push_back(datei);
     f->Aktionen().mnuSpeichern->trigger();

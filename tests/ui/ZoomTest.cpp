@@ -51,7 +51,7 @@ TEST(ZoomTest, BildFolgtGroesseUndSkizzenwahl) {
     EXPECT_EQ(u.zoom.windowTitle(), QStringLiteral("Zoom"));
     EXPECT_EQ(u.zoom.size(), QSize(439, 378));
     EXPECT_FALSE(u.zoom.isModal());
-    u.befehle.SkizzeWaehlen(0);
+    u.befehle.SkizzeWaehlen(TSkizze::Ansicht);
     u.zoom.Zeichnen();
     const QImage ansicht = u.zoom.Bild();
     EXPECT_EQ(ansicht.size(), Pixel(u.zoom));
@@ -66,7 +66,7 @@ TEST(ZoomTest, BildFolgtGroesseUndSkizzenwahl) {
 
     // Another sketch in the main window changes the zoom picture at its next drawing.
     const QImage vorher = u.zoom.Bild();
-    u.befehle.SkizzeWaehlen(1);
+    u.befehle.SkizzeWaehlen(TSkizze::Draufsicht);
     u.zoom.Zeichnen();
     EXPECT_NE(u.zoom.Bild(), vorher);
 
@@ -80,7 +80,7 @@ TEST(ZoomTest, BildFolgtGroesseUndSkizzenwahl) {
 
 TEST(ZoomTest, KnoepfeKopierenExportierenUndSchliessen) {
     Zoomumgebung u;
-    u.befehle.SkizzeWaehlen(3);
+    u.befehle.SkizzeWaehlen(TSkizze::Reihe);
     u.zoom.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&u.zoom));
     auto* kopieren = u.zoom.findChild<QPushButton*>(QStringLiteral("btnInZwischenablage"));

@@ -139,8 +139,8 @@ void TfrmZoom::Zeichnen() {
     bild.setDevicePixelRatio(faktor);
     bild.fill(Qt::white);
     const TKModell& modell = zustand_.Modell();
-    const int anzeige = zustand_.Ansicht().Skizze();
-    if (anzeige <= 4 && !groesse.isEmpty()) {
+    const TSkizze anzeige = zustand_.Ansicht().Skizze();
+    if (anzeige != TSkizze::Keine && !groesse.isEmpty()) {
         const TKSkizzen skizzen(modell, zustand_.Anwendung(), zustand_.Farben(),
                                 zustand_.Dezimaltrenner());
         QPainter canvas(&bild);

@@ -2,16 +2,16 @@
 
 namespace trv {
 
-int Ansichtszustand::Skizze() const {
+TSkizze Ansichtszustand::Skizze() const {
     if (beendet_) {
-        return KeineSkizze;
+        return TSkizze::Keine;
     }
-    return modus_ == amEingabe ? Eingabeskizze : ergebnisskizze_;
+    return modus_ == amEingabe ? TSkizze::Eingabe : ergebnisskizze_;
 }
 
-void Ansichtszustand::Setzen(TAnzeigeModus modus, int ergebnisskizze) {
-    if (ergebnisskizze < 0 || ergebnisskizze > 3) {
-        ergebnisskizze = 0;
+void Ansichtszustand::Setzen(TAnzeigeModus modus, TSkizze ergebnisskizze) {
+    if (ergebnisskizze > TSkizze::Reihe) {
+        ergebnisskizze = TSkizze::Ansicht;
     }
     if (modus == modus_ && ergebnisskizze == ergebnisskizze_) {
         return;

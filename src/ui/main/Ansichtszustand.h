@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Codes.h"
+
 #include <QObject>
 
 namespace trv {
@@ -14,30 +16,27 @@ enum TAnzeigeModus { amEingabe = 0, amErgebnisblatt = 1, amUebersicht = 2 };
 class Ansichtszustand : public QObject {
     Q_OBJECT
 public:
-    // Sketch codes as the project file stores them.
-    static constexpr int Eingabeskizze = 4;
-    static constexpr int KeineSkizze = 5;
-
     TAnzeigeModus Modus() const { return modus_; }
     // The results shown belong to the current inputs: every mode but input.
     bool ErgebnisseGueltig() const { return modus_ != amEingabe; }
-    // The result sketch whose button is down: 0 view, 1 plan view, 2 section, 3 row view.
-    int Ergebnisskizze() const { return ergebnisskizze_; }
+    // The result sketch whose button is down: view, plan view, section or row view.
+    TSkizze Ergebnisskizze() const { return ergebnisskizze_; }
     // The sketch drawn: the input sketch in input mode, else the result sketch; none once
     // the window is going.
-    int Skizze() const;
+    TSkizze Skizze() const;
 
 signals:
     void Geaendert();
 
 private:
     friend class Projektbefehle;
-    // Emits Geaendert when anything changed; a result sketch outside 0..3 is taken as the view.
-    void Setzen(TAnzeigeModus modus, int ergebnisskizze);
+    // Emits Geaendert when anything changed; a sketch that is no result sketch is taken as
+    // the view.
+    void Setzen(TAnzeigeModus modus, TSkizze ergebnisskizze);
     void Beenden();
 
     TAnzeigeModus modus_ = amEingabe;
-    int ergebnisskizze_ = 0;
+    TSkizze ergebnisskizze_ = TSkizze::Ansicht;
     bool beendet_ = false;
 };
 

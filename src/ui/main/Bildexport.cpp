@@ -98,7 +98,7 @@ void Bildexport::BildInZwischenablage(const QImage& bild) {
 }
 
 QSize Bildexport::SkizzenGroesse(Bildquelle quelle, const QImage& bild) const {
-    const bool ergebnisskizze = zustand_.Ansicht().Skizze() < Ansichtszustand::Eingabeskizze;
+    const bool ergebnisskizze = zustand_.Ansicht().Skizze() < TSkizze::Eingabe;
     if (quelle == Bildquelle::Skizze && ergebnisskizze) {
         return {VierSkizzenSeite, VierSkizzenSeite};
     }
@@ -111,11 +111,13 @@ void Bildexport::SkizzeVektoriell(QPainter& canvas, Bildquelle quelle, const QRe
     const TKAnwendung& anwendung = zustand_.Anwendung();
     const TKSkizzen skizzen(modell, anwendung, zustand_.Farben(), zustand_.Dezimaltrenner());
     // Results that are not valid are never drawn: input mode shows the input sketch.
-    const int anzeige = zustand_.Ansicht().Skizze();
-    if (quelle == Bildquelle::Skizze && anzeige < Ansichtszustand::Eingabeskizze) {
+    const TSkizze anzeige = zustand_.Ansicht().Skizze();
+    if (quelle == Bildquelle::Skizze && anzeige < TSkizze::Eingabe) {
         const int seite = std::min(flaeche.width(), flaeche.height());
         VierSkizzenZeichnen(canvas, QRect(flaeche.topLeft(), QSize(seite, seite)), skizzen,
-                            anwendung.BelastungDesign().Belastungsfall() != 0, stiftFaktor);
+                            anwendung.BelastungDesign().Belastungsfall() !=
+                                TBelastungsfall::Punktlast,
+                            stiftFaktor);
     } else {
         SkizzeNachAnzeigeZeichnen(canvas, flaeche, skizzen, anzeige, stiftFaktor);
     }

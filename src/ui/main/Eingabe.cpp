@@ -447,10 +447,10 @@ void TfrmHauptMaske::BefehleVerbinden() {
     verbinde(b.mnuSystemeingabe, [this] { Systemeingabe(); });
     verbinde(b.mnuNeuBerechnung, [this] { Berechnen(); });
     verbinde(b.mnuVorschau, [this] { Vorschau(); });
-    verbinde(b.tbAnsicht, [this] { kommandos_->SkizzeWaehlen(0); });
-    verbinde(b.tbDraufsicht, [this] { kommandos_->SkizzeWaehlen(1); });
-    verbinde(b.tbSchnitt, [this] { kommandos_->SkizzeWaehlen(2); });
-    verbinde(b.tbReihenAnsicht, [this] { kommandos_->SkizzeWaehlen(3); });
+    verbinde(b.tbAnsicht, [this] { kommandos_->SkizzeWaehlen(TSkizze::Ansicht); });
+    verbinde(b.tbDraufsicht, [this] { kommandos_->SkizzeWaehlen(TSkizze::Draufsicht); });
+    verbinde(b.tbSchnitt, [this] { kommandos_->SkizzeWaehlen(TSkizze::Schnitt); });
+    verbinde(b.tbReihenAnsicht, [this] { kommandos_->SkizzeWaehlen(TSkizze::Reihe); });
 
     connect(kommandos_, &Projektbefehle::ProjektErsetzt, this, [this] { ProjektAnzeigen(); });
     connect(kommandos_, &Projektbefehle::ProjektdateiBenutzt, this, [this](const QString& datei) {
@@ -479,7 +479,7 @@ void TfrmHauptMaske::BefehleVerbinden() {
             [this] { kommandos_->EingabenGeaendert(); });
     connect(pnlEingaben_, &TEingabepanel::EingabeGeschrieben, this, [this] { SkizzeZeichnen(); });
     connect(pnlEingaben_, &TEingabepanel::AnwendungsfallGewechselt, this,
-            [this](int fall) { AnwendungsfallFolgen(fall); });
+            [this](TAnwendungsfall fall) { AnwendungsfallFolgen(fall); });
     if (!bemessung_) {
         bemessung_ = new TfrmBemessung(zustand_, *fragen_, this);
     }
@@ -673,13 +673,13 @@ void TfrmHauptMaske::EingabenAnzeigen() {
     SkizzeZeichnen();
 }
 
-void TfrmHauptMaske::AnwendungsfallFolgen(int fall) {
+void TfrmHauptMaske::AnwendungsfallFolgen(TAnwendungsfall fall) {
     // A single connector has no row: its sketch button goes, and a row sketch chosen before
     // falls back to the view.
-    const bool reihe = fall != 0;
+    const bool reihe = fall != TAnwendungsfall::Einzeldorn;
     befehle_->tbReihenAnsicht->setVisible(reihe);
-    if (!reihe && zustand_.Ansicht().Ergebnisskizze() == 3) {
-        kommandos_->SkizzeWaehlen(0);
+    if (!reihe && zustand_.Ansicht().Ergebnisskizze() == TSkizze::Reihe) {
+        kommandos_->SkizzeWaehlen(TSkizze::Ansicht);
     }
 }
 
@@ -712,7 +712,7 @@ void TfrmHauptMaske::AnsichtAnwenden() {
     for (QAction* a : skizzen) {
         a->setEnabled(gueltig);
     }
-    skizzen[static_cast<std::size_t>(zustand_.Ansicht().Ergebnisskizze())]->setChecked(true);
+    skizzen[CodeZahl(zustand_.Ansicht().Ergebnisskizze())]->setChecked(true);
     for (QPushButton* k : {BitBtnExportieren_, BitBtnInZwischenablage_, BitBtnEingabe_}) {
         k->setVisible(blatt);
     }

@@ -140,7 +140,7 @@ private:
     void EinstellungenMelden();
     // Runs a command; an error it does not catch ends it with a message, the program goes on.
     void Sicher(const std::function<void()>& befehl);
-    void AnwendungsfallFolgen(int fall);
+    void AnwendungsfallFolgen(TAnwendungsfall fall);
     void DialogeVerbinden();
     void Bewehrung();
     // Page 1 of the result sheet as the preview shows it (empty outside result-sheet mode).

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace trv {
 
@@ -124,13 +125,14 @@ void TEingabepanel::Aufbauen() {
     anwendungsfaelle_ = new QButtonGroup(this);
     const char* namen[] = {"tbEinzel", "tbReihePlatte", "tbReiheWand"};
     for (int i = 0; i < 3; ++i) {
+        const TAnwendungsfall fall = *CodeAusZahl<TAnwendungsfall>(i);
         auto* knopf = new QToolButton(faelle);
         knopf->setObjectName(QString::fromLatin1(namen[i]));
         knopf->setCheckable(true);
-        knopf->setIcon(AnwendungsfallSymbol(i));
+        knopf->setIcon(AnwendungsfallSymbol(fall));
         knopf->setIconSize(QSize(32, 32));
         knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        anwendungsfaelle_->addButton(knopf, i);
+        anwendungsfaelle_->addButton(knopf, CodeZahl(fall));
         tbAnwendungsfall_[static_cast<std::size_t>(i)] = knopf;
         faelleZeile->addWidget(knopf);
     }
@@ -177,13 +179,14 @@ void TEingabepanel::Aufbauen() {
     belastungsfaelle_ = new QButtonGroup(this);
     const char* lastNamen[] = {"tbPunktlast", "tbkonstanteLast", "tbLinienlast", "tbbeliebigeLast"};
     for (int i = 0; i < 4; ++i) {
+        const TBelastungsfall fall = *CodeAusZahl<TBelastungsfall>(i);
         auto* knopf = new QToolButton(tbarBelastungsfall_);
         knopf->setObjectName(QString::fromLatin1(lastNamen[i]));
         knopf->setCheckable(true);
-        knopf->setIcon(BelastungsfallSymbol(i));
+        knopf->setIcon(BelastungsfallSymbol(fall));
         knopf->setIconSize(QSize(24, 24));
         knopf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        belastungsfaelle_->addButton(knopf, i);
+        belastungsfaelle_->addButton(knopf, CodeZahl(fall));
         tbBelastungsfall_[static_cast<std::size_t>(i)] = knopf;
         lastZeile->addWidget(knopf);
     }
@@ -270,7 +273,8 @@ void TEingabepanel::Aufbauen() {
     // With the constant line load the end follows the start as it is typed.
     connect(felder_[Index(TFeld::LinksF1)], &QLineEdit::textChanged, this,
             [this](const QString& text) {
-                if (zustand_.Anwendung().BelastungDesign().Belastungsfall() == 1) {
+                if (zustand_.Anwendung().BelastungDesign().Belastungsfall() ==
+                    TBelastungsfall::Konstant) {
                     felder_[Index(TFeld::RechtsF1)]->setText(text);
                 }
             });
@@ -367,7 +371,7 @@ void TEingabepanel::retranslateUi() {
         tbAnwendungsfall_[i]->setAccessibleName(faelle[i][0]);
         tbAnwendungsfall_[i]->setText(faelle[i][0]);
     }
-    const int fall = std::clamp<int>(zustand_.Anwendung().Anwendungsfall(), 0, 2);
+    const int fall = CodeZahl(zustand_.Anwendung().Anwendungsfall());
     lblAnwendungsfallText_->setText(Text(TKTextlisten::Text(texte.AnwendungsfallKurz(), fall)));
 
     rgBewehrungCalc_->setTitle(tr("Determination of reinforcement"));
@@ -389,8 +393,9 @@ void TEingabepanel::retranslateUi() {
         tbBelastungsfall_[i]->setToolTip(lasten[i][1]);
         tbBelastungsfall_[i]->setStatusTip(lasten[i][2]);
     }
-    lblBelastung_->setText(zustand_.Anwendung().Anwendungsfall() == 0 ? tr("Point Load")
-                                                                      : tr("Distributed Load"));
+    lblBelastung_->setText(zustand_.Anwendung().Anwendungsfall() == TAnwendungsfall::Einzeldorn
+                               ? tr("Point Load")
+                               : tr("Distributed Load"));
 
     const QString lastLabels[5] = {tr("Dead load"), tr("Partial safety factor"), tr("Imposed load"),
                                    tr("Partial safety factor"), tr("Add. design load")};
@@ -459,12 +464,12 @@ char TEingabepanel::Trenner() const {
     return zustand_.Dezimaltrenner();
 }
 
-QAbstractButton* TEingabepanel::AnwendungsfallKnopf(int fall) const {
-    return anwendungsfaelle_->button(fall);
+QAbstractButton* TEingabepanel::AnwendungsfallKnopf(TAnwendungsfall fall) const {
+    return anwendungsfaelle_->button(CodeZahl(fall));
 }
 
-QAbstractButton* TEingabepanel::BelastungsfallKnopf(int fall) const {
-    return belastungsfaelle_->button(fall);
+QAbstractButton* TEingabepanel::BelastungsfallKnopf(TBelastungsfall fall) const {
+    return belastungsfaelle_->button(CodeZahl(fall));
 }
 
 QAbstractButton* TEingabepanel::BewehrungsKnopf(int basis) const {
@@ -604,9 +609,8 @@ void TEingabepanel::KnoepfeSetzen() {
     const QSignalBlocker b1(anwendungsfaelle_);
     const QSignalBlocker b2(belastungsfaelle_);
     const QSignalBlocker b3(bewehrungsGruppe_);
-    tbAnwendungsfall_[std::min<std::size_t>(a.Anwendungsfall(), 2)]->setChecked(true);
-    tbBelastungsfall_[std::min<std::size_t>(a.BelastungDesign().Belastungsfall(), 3)]->setChecked(
-        true);
+    AnwendungsfallKnopf(a.Anwendungsfall())->setChecked(true);
+    BelastungsfallKnopf(a.BelastungDesign().Belastungsfall())->setChecked(true);
     bewehrung_[std::min<std::size_t>(a.BewehrungCalc(), 1)]->setChecked(true);
 }
 
@@ -620,7 +624,7 @@ void TEingabepanel::EingabenAnzeigen() {
         cboxBetonguete_->setCurrentIndex(std::min<int>(a.Betonguete(), 3));
         cBoxFugenbreite_->setCurrentIndex(std::min<int>(a.Geometrie().Fugenbreite(), 6));
     }
-    const int fall = std::min<int>(a.Anwendungsfall(), 2);
+    const TAnwendungsfall fall = a.Anwendungsfall();
     KnoepfeSetzen();
     AnwendungsfallAnzeigen(fall);
     BelastungsfallAnzeigen(a.BelastungDesign().Belastungsfall());
@@ -639,35 +643,39 @@ bool TEingabepanel::EingabeAbschliessen() {
     return zustand_.EingabeOk();
 }
 
-void TEingabepanel::AnwendungsfallAnzeigen(int fall) {
-    const bool einzeln = fall == 0;
-    ZeileZeigen(TFeld::WandDicke, fall == 2);
+void TEingabepanel::AnwendungsfallAnzeigen(TAnwendungsfall fall) {
+    const bool einzeln = fall == TAnwendungsfall::Einzeldorn;
+    ZeileZeigen(TFeld::WandDicke, fall == TAnwendungsfall::PlatteWand);
     ZeileZeigen(TFeld::Fugenlaenge, !einzeln);
     ZeileZeigen(TFeld::BauteilRandLinks, einzeln);
     ZeileZeigen(TFeld::BauteilRandRechts, einzeln);
     tbarBelastungsfall_->setVisible(!einzeln);
     lblBelastung_->setText(einzeln ? tr("Point Load") : tr("Distributed Load"));
     lblAnwendungsfallText_->setText(
-        Text(TKTextlisten::Text(zustand_.Texte().AnwendungsfallKurz(), fall)));
+        Text(TKTextlisten::Text(zustand_.Texte().AnwendungsfallKurz(), CodeZahl(fall))));
 }
 
-void TEingabepanel::BelastungsfallAnzeigen(int fall) {
-    TeileZeigen(pnlPunktlastTeile_, fall == 0);
-    TeileZeigen(pnlLinienlastTeile_, fall != 0);
+void TEingabepanel::BelastungsfallAnzeigen(TBelastungsfall fall) {
+    const bool punktlast = fall == TBelastungsfall::Punktlast;
+    const bool linear = fall == TBelastungsfall::LinearVeraenderlich;
+    TeileZeigen(pnlPunktlastTeile_, punktlast);
+    TeileZeigen(pnlLinienlastTeile_, !punktlast);
     for (std::size_t i = 0; i < kLinks5.size(); ++i) {
-        Feld(kLinks5[i])->setEnabled(fall == 1 || fall == 2);
-        Feld(kRechts5[i])->setEnabled(fall == 2);
+        Feld(kLinks5[i])->setEnabled(fall == TBelastungsfall::Konstant || linear);
+        Feld(kRechts5[i])->setEnabled(linear);
     }
 }
 
-void TEingabepanel::AnwendungsfallGeklickt(int fall) {
+void TEingabepanel::AnwendungsfallGeklickt(int knopf) {
+    const std::optional<TAnwendungsfall> code = CodeAusZahl<TAnwendungsfall>(knopf);
     // A value typed but not yet checked is written (or refused) before the case changes.
-    if (!EingabeAbschliessen()) {
+    if (!code || !EingabeAbschliessen()) {
         KnoepfeSetzen();
         return;
     }
+    const TAnwendungsfall fall = *code;
     TKAnwendung& a = zustand_.Anwendung();
-    Aendern(KnopfName(tbAnwendungsfall_[static_cast<std::size_t>(fall)]),
+    Aendern(KnopfName(tbAnwendungsfall_[CodeZahl(fall)]),
             [&](TKAnwendung& p) { AnwendungsfallSetzen(p, fall); });
     Begonnen();
     anzeigeLaeuft_ = true;
@@ -680,13 +688,15 @@ void TEingabepanel::AnwendungsfallGeklickt(int fall) {
     emit EingabeGeschrieben();
 }
 
-void TEingabepanel::BelastungsfallGeklickt(int fall) {
-    if (!EingabeAbschliessen()) {
+void TEingabepanel::BelastungsfallGeklickt(int knopf) {
+    const std::optional<TBelastungsfall> code = CodeAusZahl<TBelastungsfall>(knopf);
+    if (!code || !EingabeAbschliessen()) {
         KnoepfeSetzen();
         return;
     }
+    const TBelastungsfall fall = *code;
     // The case and, for an arbitrary load, the profile edited in its dialog are one step.
-    Aendern(KnopfName(tbBelastungsfall_[static_cast<std::size_t>(fall)]), [&](TKAnwendung& a) {
+    Aendern(KnopfName(tbBelastungsfall_[CodeZahl(fall)]), [&](TKAnwendung& a) {
         BelastungsfallSetzen(a, fall);
         Begonnen();
         anzeigeLaeuft_ = true;
@@ -697,7 +707,7 @@ void TEingabepanel::BelastungsfallGeklickt(int fall) {
         FelderAnzeigen();
         anzeigeLaeuft_ = false;
         emit EingabeGeschrieben();
-        if (fall == 3) {
+        if (fall == TBelastungsfall::Beliebig) {
             dialogstart_(LastprofilDialog());
             ProfilUebernehmen(a);
             EingabenAnzeigen();

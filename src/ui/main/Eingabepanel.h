@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculation/Eingabepruefung.h"
+#include "model/Codes.h"
 
 #include <QScrollArea>
 
@@ -52,8 +53,8 @@ public:
 
     // Controls for the window's focus handling and for tests.
     TEingabefeld* Feld(TFeld feld) const { return felder_[static_cast<std::size_t>(feld)]; }
-    QAbstractButton* AnwendungsfallKnopf(int fall) const;
-    QAbstractButton* BelastungsfallKnopf(int fall) const;
+    QAbstractButton* AnwendungsfallKnopf(TAnwendungsfall fall) const;
+    QAbstractButton* BelastungsfallKnopf(TBelastungsfall fall) const;
     QAbstractButton* BewehrungsKnopf(int basis) const;
     QComboBox* Betonguete() const { return cboxBetonguete_; }
     QComboBox* Fugenbreite() const { return cBoxFugenbreite_; }
@@ -73,7 +74,7 @@ signals:
     void EingabeGeschrieben();
     // The application case changed: the window shows the row sketch button only for rows
     // and follows ErgebnisAnzeige, which the single connector takes back from the row sketch.
-    void AnwendungsfallGewechselt(int fall);
+    void AnwendungsfallGewechselt(TAnwendungsfall fall);
 
 protected:
     void changeEvent(QEvent* ereignis) override;
@@ -83,10 +84,11 @@ private:
     void retranslateUi();
     void FeldVerlassen(TEingabefeld* feld);
     void FeldBearbeitet();
-    void AnwendungsfallGeklickt(int fall);
-    void BelastungsfallGeklickt(int fall);
-    void AnwendungsfallAnzeigen(int fall);
-    void BelastungsfallAnzeigen(int fall);
+    // By the button's id, the number of its code.
+    void AnwendungsfallGeklickt(int knopf);
+    void BelastungsfallGeklickt(int knopf);
+    void AnwendungsfallAnzeigen(TAnwendungsfall fall);
+    void BelastungsfallAnzeigen(TBelastungsfall fall);
     void KnoepfeSetzen();
     void FelderAnzeigen();
     void Begonnen();

@@ -59,15 +59,15 @@ void Lastflaeche(QPainter& p, const QPolygonF& oben) {
 
 } // namespace
 
-QIcon AnwendungsfallSymbol(int fall) {
+QIcon AnwendungsfallSymbol(TAnwendungsfall fall) {
     switch (fall) {
-    case 0: // a beam: one double-shear connector across the joint
+    case TAnwendungsfall::Einzeldorn: // a beam: one double-shear connector across the joint
         return Symbol([](QPainter& p) {
             Block(p, QRectF(2, 9, 12, 14));
             Block(p, QRectF(18, 9, 12, 14));
             Dorn(p, QPointF(8, 16), QPointF(24, 16));
         });
-    case 1: // two slabs in plan with a row of connectors
+    case TAnwendungsfall::PlattePlatte: // two slabs in plan with a row of connectors
         return Symbol([](QPainter& p) {
             Block(p, QRectF(2, 3, 12, 26));
             Block(p, QRectF(18, 3, 12, 26));
@@ -75,38 +75,40 @@ QIcon AnwendungsfallSymbol(int fall) {
                 Dorn(p, QPointF(9, y), QPointF(23, y));
             }
         });
-    default: // a slab meeting a wall in section
-        return Symbol([](QPainter& p) {
-            Block(p, QRectF(2, 12, 16, 8));
-            Block(p, QRectF(21, 2, 9, 28));
-            Dorn(p, QPointF(11, 16), QPointF(26, 16));
-        });
+    case TAnwendungsfall::PlatteWand: // a slab meeting a wall in section
+        break;
     }
+    return Symbol([](QPainter& p) {
+        Block(p, QRectF(2, 12, 16, 8));
+        Block(p, QRectF(21, 2, 9, 28));
+        Dorn(p, QPointF(11, 16), QPointF(26, 16));
+    });
 }
 
-QIcon BelastungsfallSymbol(int fall) {
+QIcon BelastungsfallSymbol(TBelastungsfall fall) {
     switch (fall) {
-    case 0:
+    case TBelastungsfall::Punktlast:
         return Symbol([](QPainter& p) {
             p.setPen(QPen(kLast, 2.0));
             p.drawLine(QPointF(16, 4), QPointF(16, 22));
             p.setBrush(kLast);
             p.drawPolygon(QPolygonF({QPointF(11, 18), QPointF(21, 18), QPointF(16, 26)}));
         });
-    case 1:
+    case TBelastungsfall::Konstant:
         return Symbol([](QPainter& p) {
             Lastflaeche(p, QPolygonF({QPointF(4, 12), QPointF(28, 12)}));
         });
-    case 2:
+    case TBelastungsfall::LinearVeraenderlich:
         return Symbol([](QPainter& p) {
             Lastflaeche(p, QPolygonF({QPointF(4, 20), QPointF(28, 6)}));
         });
-    default:
-        return Symbol([](QPainter& p) {
-            Lastflaeche(p, QPolygonF({QPointF(4, 14), QPointF(10, 8), QPointF(16, 18),
-                                      QPointF(22, 10), QPointF(28, 16)}));
-        });
+    case TBelastungsfall::Beliebig:
+        break;
     }
+    return Symbol([](QPainter& p) {
+        Lastflaeche(p, QPolygonF({QPointF(4, 14), QPointF(10, 8), QPointF(16, 18), QPointF(22, 10),
+                                  QPointF(28, 16)}));
+    });
 }
 
 } // namespace trv

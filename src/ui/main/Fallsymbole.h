@@ -1,13 +1,14 @@
 #pragma once
 
+#include "model/Codes.h"
+
 #include <QIcon>
 
 namespace trv {
 
-// The pictures of the application case buttons (0 single connector, 1 row slab to slab, 2 row
-// slab to wall) and of the load case buttons (0 point load, 1 constant, 2 linearly varying,
-// 3 arbitrary), drawn for this program.
-QIcon AnwendungsfallSymbol(int fall);
-QIcon BelastungsfallSymbol(int fall);
+// The pictures of the application case buttons and of the load case buttons, drawn for this
+// program.
+QIcon AnwendungsfallSymbol(TAnwendungsfall fall);
+QIcon BelastungsfallSymbol(TBelastungsfall fall);
 
 } // namespace trv

@@ -73,7 +73,7 @@ void Projektbefehle::AnzeigeModusSetzen(TAnzeigeModus modus) {
     ansicht.Setzen(modus, ansicht.Ergebnisskizze());
 }
 
-void Projektbefehle::SkizzeWaehlen(int skizze) {
+void Projektbefehle::SkizzeWaehlen(TSkizze skizze) {
     Ansichtszustand& ansicht = zustand_.Ansicht();
     ansicht.Setzen(ansicht.Modus(), skizze);
 }
@@ -244,8 +244,8 @@ bool Projektbefehle::SpeichernAls(const QString& datei) {
     }
     // The file keeps the sketch the window shows.
     TKModell& modell = zustand_.Modell();
-    modell.SetErgebnisAnzeige(static_cast<std::uint8_t>(zustand_.Ansicht().Ergebnisskizze()));
-    modell.SetSkizzeAnzeige(static_cast<std::uint8_t>(zustand_.Ansicht().Skizze()));
+    modell.SetErgebnisAnzeige(zustand_.Ansicht().Ergebnisskizze());
+    modell.SetSkizzeAnzeige(zustand_.Ansicht().Skizze());
     TKDateiErgebnis ergebnis;
     {
         const Sanduhr sanduhr;

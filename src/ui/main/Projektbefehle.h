@@ -27,8 +27,8 @@ public:
     // The window's display mode; changes nothing in the project. Input mode draws the input
     // sketch, the others the chosen result sketch.
     void AnzeigeModusSetzen(TAnzeigeModus modus);
-    // The result sketch of a sketch button (0 view, 1 plan view, 2 section, 3 row view).
-    void SkizzeWaehlen(int skizze);
+    // The result sketch of a sketch button.
+    void SkizzeWaehlen(TSkizze skizze);
     // The current position's inputs changed: its results no longer belong to them, and the
     // window returns to input mode.
     void EingabenGeaendert();
