@@ -27,7 +27,9 @@ QString Programmtitel() {
 }
 
 Projektbefehle::Projektbefehle(Projektzustand& zustand, Rueckfragen& fragen, QObject* eltern)
-    : QObject(eltern), zustand_(zustand), fragen_(fragen) {}
+    : QObject(eltern), zustand_(zustand), fragen_(fragen) {
+    staende_.Uebernehmen(zustand_.Modell());
+}
 
 void Projektbefehle::AnzeigeModusSetzen(TAnzeigeModus modus) {
     TKModell& modell = zustand_.Modell();
@@ -87,6 +89,7 @@ bool Projektbefehle::Neu() {
         return false;
     }
     zustand_.NeuesModell();
+    staende_.Uebernehmen(zustand_.Modell());
     zustand_.TextlistenNeuLaden();
     DateinameSetzen({});
     AnzeigeModusSetzen(amEingabe);
@@ -144,6 +147,7 @@ void Projektbefehle::ProjektUebernehmen(std::unique_ptr<TKModell> modell, const 
     // A project read from a sheet's PDF has no project file yet: Save asks for one.
     const bool ohneDatei = modell->FileName().empty();
     zustand_.ModellUebernehmen(std::move(modell));
+    staende_.Uebernehmen(zustand_.Modell());
     DateinameSetzen(ohneDatei ? QString() : datei);
     emit ProjektdateiBenutzt(datei);
     ModusDerPosition();
@@ -230,6 +234,7 @@ void Projektbefehle::PositionHinzufuegen() {
     const int n = modell.AnzAnwendung();
     modell.SetAnzAnwendung(n + 1);
     modell.PositionKopieren(k, n + 1);
+    staende_.Eingefuegt(n + 1, staende_.Abdruck(k));
     emit PositionHinzugefuegt(n + 1);
     PositionWaehlen(n + 1);
 }
@@ -244,6 +249,7 @@ bool Projektbefehle::PositionLoeschen() {
         }
         return false;
     }
+    staende_.Geloescht(nr);
     emit PositionGeloescht(nr);
     PositionWaehlen(modell.AnzAnwendung());
     return true;
@@ -253,6 +259,7 @@ void Projektbefehle::PositionWaehlen(int nr) {
     TKModell& modell = zustand_.Modell();
     nr = std::clamp(nr, 1, static_cast<int>(modell.AnzAnwendung()));
     modell.SetAktAnwendung(static_cast<std::uint16_t>(nr));
+    staende_.Abgleichen(modell);
     ModusDerPosition();
     emit PositionGewechselt();
 }
@@ -266,11 +273,32 @@ QStringList Projektbefehle::EingabenPruefen() {
     return hinweise;
 }
 
-void Projektbefehle::Rechnen() {
-    QStringList hinweise;
-    for (const std::string& text : zustand_.Anwendung().BemessungStarten()) {
+void Projektbefehle::PositionGeaendertMelden(int nr) {
+    emit PositionGeaendert(nr);
+}
+
+bool Projektbefehle::PositionBerechnen(int nr, QStringList& hinweise) {
+    hinweise.clear();
+    TKModell& modell = zustand_.Modell();
+    if (nr < 1 || nr > modell.AnzAnwendung()) {
+        return false;
+    }
+    TKAnwendung& anwendung = modell.Anwendung(nr);
+    for (const std::string& text : anwendung.BemessungStarten()) {
         hinweise << AlsText(text);
     }
+    staende_.Berechnet(nr, anwendung);
+    const bool berechnet = anwendung.Ergebnisse().Berechnet();
+    if (nr == modell.AktAnwendung()) {
+        modell.SetCalcFlag(berechnet);
+    }
+    emit PositionGeaendert(nr);
+    return berechnet;
+}
+
+void Projektbefehle::Rechnen() {
+    QStringList hinweise;
+    PositionBerechnen(zustand_.Modell().AktAnwendung(), hinweise);
     if (!hinweise.isEmpty()) {
         emit Rechenhinweise(hinweise);
     }
