@@ -142,6 +142,7 @@ TfrmHauptMaske::TfrmHauptMaske(TKIniDatei ini, TKRegional regional, QStringList 
     zoom_ = new TfrmZoom(zustand_, *bildexport_, this);
     BefehleVerbinden();
     DialogeVerbinden();
+    ProjektuebersichtEinrichten();
     MenueAufbauen();
     WerkzeugleisteAufbauen();
     retranslateUi();
@@ -338,13 +339,15 @@ void TfrmHauptMaske::MenueAufbauen() {
     datei->insertMenu(b.mnuBeenden, mnuZuletzt_);
     datei->insertSeparator(b.mnuBeenden);
     ZuletztMenueFuellen();
-    menue(tr("&Project"), {b.mnuPositionHinzufuegen, b.mnuPositionLoeschen})
+    menue(tr("&Project"),
+          {b.mnuPositionHinzufuegen, b.mnuPositionLoeschen, nullptr, b.mnuProjektuebersicht})
         ->setObjectName(QStringLiteral("mnuBauvorhaben"));
     menue(tr("&Input"), {b.mnuEingabebaum, nullptr, b.mnuSystemeingabe, b.mnuProjektdaten})
         ->setObjectName(QStringLiteral("mnuEingaben"));
     menue(tr("&Connector Schedule"), {b.mnuStuecklisteAnzeigen, b.mnuInStueckliste})
         ->setObjectName(QStringLiteral("mnuStuecklisteAusgabe"));
-    QMenu* ergebnisse = menue(tr("&Results"), {b.mnuNeuBerechnung, b.mnuVorschau});
+    QMenu* ergebnisse =
+        menue(tr("&Results"), {b.mnuNeuBerechnung, b.mnuAlleBerechnen, b.mnuVorschau});
     ergebnisse->setObjectName(QStringLiteral("mnuBerechnen"));
     auto* export_ = new QMenu(tr("&Export Results"), ergebnisse);
     export_->setObjectName(QStringLiteral("mnuErgebnisseExportieren"));
@@ -504,7 +507,10 @@ void TfrmHauptMaske::BefehleVerbinden() {
             kommandos_->AnzeigeModusSetzen(amEingabe);
         }
     });
-    connect(pnlEingaben_, &TEingabepanel::EingabeGeschrieben, this, [this] { SkizzeZeichnen(); });
+    connect(pnlEingaben_, &TEingabepanel::EingabeGeschrieben, this, [this] {
+        SkizzeZeichnen();
+        kommandos_->PositionGeaendertMelden();
+    });
     connect(pnlEingaben_, &TEingabepanel::AnwendungsfallGewechselt, this,
             [this](int fall) { AnwendungsfallFolgen(fall); });
     if (!bemessung_) {
@@ -544,6 +550,7 @@ void TfrmHauptMaske::BefehleVerbinden() {
     connect(editPosition_, &QLineEdit::editingFinished, this, [this] {
         zustand_.Anwendung().SetPosition(editPosition_->text().toStdString());
         tvMain_->BaumPositionSetzen(zustand_.Modell().AktAnwendung(), editPosition_->text());
+        kommandos_->PositionGeaendertMelden();
     });
 
     imgAnsicht_->SetZeichner([this](QPainter& maler, const QRect& rechteck) {
@@ -804,10 +811,12 @@ void TfrmHauptMaske::DialogeVerbinden() {
     verbinde(b.mnuStuecklisteAnzeigen, [this] {
         TfrmStueckliste fenster(zustand_, *drucker_, *fragen_, this);
         fenster.exec();
+        kommandos_->PositionGeaendertMelden();
     });
     verbinde(b.mnuInStueckliste, [this] {
         if (zustand_.ErgebnisseGueltig()) {
             InStuecklisteAufnehmen(zustand_, *fragen_, sEditAktAnwendung_->text());
+            kommandos_->PositionGeaendertMelden();
         }
     });
     verbinde(b.mnuDrucken, [this] { druck_->Drucken(); });
@@ -842,6 +851,7 @@ void TfrmHauptMaske::Bewehrung() {
         lvLastErgebnis_->ErgebnislisteFuellen(zustand_.Anwendung(), zustand_.Texte(),
                                               zustand_.Dezimaltrenner());
         SkizzeZeichnen();
+        kommandos_->PositionGeaendertMelden();
     };
     connect(&dialog, &TfrmBewehrung::ErgebnisseGeaendert, this, folgen);
     dialog.exec();
@@ -888,6 +898,7 @@ bool TfrmHauptMaske::EingabeUebernehmen() {
     if (zustand_.Anwendung().Position() != position) {
         zustand_.Anwendung().SetPosition(position);
         tvMain_->BaumPositionSetzen(zustand_.Modell().AktAnwendung(), editPosition_->text());
+        kommandos_->PositionGeaendertMelden();
     }
     QWidget* fokus = QApplication::focusWidget();
     if (fokus && pnlEingaben_->isAncestorOf(fokus)) {

@@ -42,6 +42,8 @@ class TEingabebaum;
 class TEingabepanel;
 class TErgebnisliste;
 class TSkizzenbild;
+class TProjektuebersicht;
+class Fortschritt;
 
 // The main window: holds the project, shows one position at a time and starts every command.
 // What the commands do to the project lives in Projektbefehle; this window shows the state and
@@ -75,6 +77,8 @@ public:
     bool BaumSichtbar() const;
     // The File menu's list of the projects opened or saved last.
     QMenu* ZuletztMenue() const { return mnuZuletzt_; }
+    // The table of every position (a dock of this window, hidden until asked for).
+    TProjektuebersicht* Projektuebersicht() const { return uebersicht_; }
 
     // The project file a drag carries: one local file ending in ".TRV" in any case; "" else.
     static QString GezogenesProjekt(const QMimeData* daten);
@@ -83,6 +87,8 @@ public:
     void Berechnen();
     void Vorschau();
     void Systemeingabe();
+    // "Calculate all positions", with a progress window (or the progress given).
+    void AlleBerechnen(Fortschritt* fortschritt = nullptr);
     // Writes every value of the current position into the controls and returns to input mode.
     void EingabenAnzeigen();
     // Shows the current position: its results when it was calculated, else its inputs.
@@ -136,6 +142,7 @@ private:
     bool DialogAusfuehren(QDialog& dialog, bool aendertEingaben);
     void AnwendungsfallFolgen(int fall);
     void DialogeVerbinden();
+    void ProjektuebersichtEinrichten();
     void Bewehrung();
     // Page 1 of the result sheet as the preview shows it (empty outside result-sheet mode).
     QImage ErsteSeite() const;
@@ -182,6 +189,7 @@ private:
     std::unique_ptr<ZuletztGeoeffnet> zuletzt_;
     QMenu* mnuZuletzt_ = nullptr;
     TfrmZoom* zoom_ = nullptr;
+    TProjektuebersicht* uebersicht_ = nullptr;
     QLabel* statusfelder_[3] = {nullptr, nullptr, nullptr};
 };
 
