@@ -29,10 +29,6 @@ QString Zelle(QString text, QChar trenner) {
     return text;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Tabellenausgabe", text);
-}
-
 } // namespace
 
 QString TabelleAlsCsv(const QAbstractItemModel& tabelle, char dezimaltrenner) {
@@ -84,11 +80,11 @@ bool TabelleExportieren(const QAbstractItemModel& tabelle, const Projektzustand&
         vorschlag =
             info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".csv");
     }
-    const std::optional<QString> datei =
-        fragen.DateiZumSpeichern({Programmtitel(),
-                                  {Tr("Comma-separated values (*.csv)")},
-                                  QStringLiteral("csv"),
-                                  vorschlag});
+    const std::optional<QString> datei = fragen.DateiZumSpeichern(
+        {Programmtitel(),
+         {QCoreApplication::translate("Tabellenausgabe", "Comma-separated values (*.csv)")},
+         QStringLiteral("csv"),
+         vorschlag});
     if (!datei) {
         return false;
     }
@@ -98,7 +94,8 @@ bool TabelleExportieren(const QAbstractItemModel& tabelle, const Projektzustand&
             plattform::BytesAusName(*datei),
             std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())),
             fehler)) {
-        fragen.Meldung(Tr("The overview could not be exported to %1:\n%2")
+        fragen.Meldung(QCoreApplication::translate("Tabellenausgabe",
+                                                   "The overview could not be exported to %1:\n%2")
                            .arg(plattform::NameAnzeige(*datei), QString::fromStdString(fehler)));
         return false;
     }
