@@ -73,6 +73,7 @@ TProjektuebersicht::TProjektuebersicht(Projektbefehle& befehle, Befehle& aktione
     tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 6);
     tabelle_->horizontalHeader()->setStretchLastSection(true);
     tabelle_->horizontalHeader()->setSectionsMovable(false);
+    tabelle_->horizontalHeader()->setResizeContentsPrecision(100);
     spalte->addWidget(tabelle_, 1);
 
     auto* knoepfe = new QHBoxLayout();
@@ -102,8 +103,17 @@ TProjektuebersicht::TProjektuebersicht(Projektbefehle& befehle, Befehle& aktione
     connect(tabelle_, &QAbstractItemView::activated, this, &TProjektuebersicht::ZeileAktiviert);
     connect(cboxStand_, &QComboBox::currentIndexChanged, this, &TProjektuebersicht::StandGewaehlt);
     connect(editSuche_, &QLineEdit::textChanged, filter_, &TProjektuebersichtFilter::SetText);
+    connect(filter_, &QAbstractItemModel::modelReset, this, &TProjektuebersicht::SpaltenAnpassen);
     retranslateUi();
+    SpaltenAnpassen();
+}
+
+void TProjektuebersicht::SpaltenAnpassen() {
     tabelle_->resizeColumnsToContents();
+    const int hoechstens = std::max(120, tabelle_->viewport()->width() / 3);
+    if (tabelle_->columnWidth(TProjektuebersichtModell::Position) > hoechstens) {
+        tabelle_->setColumnWidth(TProjektuebersichtModell::Position, hoechstens);
+    }
 }
 
 void TProjektuebersicht::Zeigen() {
@@ -153,6 +163,7 @@ void TProjektuebersicht::retranslateUi() {
         k->setAccessibleName(k->text());
     }
     modell_->retranslateUi();
+    SpaltenAnpassen();
 }
 
 void TProjektuebersicht::changeEvent(QEvent* ereignis) {

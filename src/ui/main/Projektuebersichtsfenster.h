@@ -46,6 +46,9 @@ protected:
 private:
     void ZeileAktiviert(const QModelIndex& index);
     void StandGewaehlt(int index);
+    // Columns as wide as their texts (measured on the first rows), the label at most a third
+    // of the table.
+    void SpaltenAnpassen();
 
     TProjektuebersichtModell* modell_;
     TProjektuebersichtFilter* filter_;
