@@ -1847,8 +1847,8 @@ Soll sie überschrieben werden?</translation>
         <translation>Projektübersicht</translation>
     </message>
     <message>
-        <source>&amp;Show:</source>
-        <translation>&amp;Zeigen:</translation>
+        <source>Show:</source>
+        <translation>Zeigen:</translation>
     </message>
     <message>
         <source>Positions shown</source>
@@ -1859,8 +1859,8 @@ Soll sie überschrieben werden?</translation>
         <translation>alle Positionen</translation>
     </message>
     <message>
-        <source>Fin&amp;d:</source>
-        <translation>Su&amp;chen:</translation>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <source>Find positions</source>

@@ -1830,7 +1830,7 @@ Should this be overwritten?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Show:</source>
+        <source>Show:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1842,7 +1842,7 @@ Should this be overwritten?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fin&amp;d:</source>
+        <source>Find:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

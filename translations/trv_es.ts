@@ -1847,8 +1847,8 @@ Should this be overwritten?</source>
         <translation>Resumen del proyecto</translation>
     </message>
     <message>
-        <source>&amp;Show:</source>
-        <translation>&amp;Mostrar:</translation>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
     </message>
     <message>
         <source>Positions shown</source>
@@ -1859,8 +1859,8 @@ Should this be overwritten?</source>
         <translation>todas las posiciones</translation>
     </message>
     <message>
-        <source>Fin&amp;d:</source>
-        <translation>B&amp;uscar:</translation>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Find positions</source>

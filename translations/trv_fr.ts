@@ -1847,8 +1847,8 @@ Voulez-vous la remplacer ?</translation>
         <translation>Vue d&apos;ensemble du projet</translation>
     </message>
     <message>
-        <source>&amp;Show:</source>
-        <translation>&amp;Afficher :</translation>
+        <source>Show:</source>
+        <translation>Afficher :</translation>
     </message>
     <message>
         <source>Positions shown</source>
@@ -1859,8 +1859,8 @@ Voulez-vous la remplacer ?</translation>
         <translation>toutes les positions</translation>
     </message>
     <message>
-        <source>Fin&amp;d:</source>
-        <translation>Re&amp;chercher :</translation>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>Find positions</source>

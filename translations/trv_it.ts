@@ -1847,8 +1847,8 @@ Sovrascriverla?</translation>
         <translation>Panoramica del progetto</translation>
     </message>
     <message>
-        <source>&amp;Show:</source>
-        <translation>&amp;Mostra:</translation>
+        <source>Show:</source>
+        <translation>Mostra:</translation>
     </message>
     <message>
         <source>Positions shown</source>
@@ -1859,8 +1859,8 @@ Sovrascriverla?</translation>
         <translation>tutte le posizioni</translation>
     </message>
     <message>
-        <source>Fin&amp;d:</source>
-        <translation>Cer&amp;ca:</translation>
+        <source>Find:</source>
+        <translation>Cerca:</translation>
     </message>
     <message>
         <source>Find positions</source>

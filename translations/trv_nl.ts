@@ -1843,8 +1843,8 @@ Should this be overwritten?</source>
         <translation>Projectoverzicht</translation>
     </message>
     <message>
-        <source>&amp;Show:</source>
-        <translation>&amp;Tonen:</translation>
+        <source>Show:</source>
+        <translation>Tonen:</translation>
     </message>
     <message>
         <source>Positions shown</source>
@@ -1855,8 +1855,8 @@ Should this be overwritten?</source>
         <translation>alle posities</translation>
     </message>
     <message>
-        <source>Fin&amp;d:</source>
-        <translation>Zoe&amp;ken:</translation>
+        <source>Find:</source>
+        <translation>Zoeken:</translation>
     </message>
     <message>
         <source>Find positions</source>

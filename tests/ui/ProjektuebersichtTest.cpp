@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -111,6 +113,7 @@ TEST(ProjektuebersichtTest, FuenfzigPositionenSortierenOeffnenAendernAlleBerechn
     ASSERT_NE(knoten, nullptr);
     f->Baum()->setCurrentItem(knoten);
     QTest::keyClick(f->Baum(), Qt::Key_Return);
+    QApplication::processEvents();
     ASSERT_TRUE(uebersicht.isVisible());
     QTableView& tabelle = *uebersicht.Tabelle();
     const QAbstractItemModel& zeilen = *tabelle.model();
@@ -305,7 +308,9 @@ TEST(ProjektuebersichtTest, CsvMitRegionalemTrennerUndFilter) {
 
     // The export writes exactly that text; a cancelled dialog writes nothing.
     const QString ziel = ordner.filePath(QStringLiteral("uebersicht.csv"));
+    fragen.Dateien.push_back(QString());
     EXPECT_FALSE(TabelleExportieren(filter, zustand, fragen));
+    EXPECT_FALSE(QFile::exists(ziel));
     fragen.Dateien.push_back(ziel);
     ASSERT_TRUE(TabelleExportieren(filter, zustand, fragen));
     QFile csv(ziel);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QTableView>
@@ -38,9 +39,14 @@ public:
         dialog_->setValue(0);
     }
     bool Weiter(int erledigt, const QString& position) override {
-        dialog_->setLabelText(TfrmHauptMaske::tr("Calculating %1 ...").arg(position));
-        dialog_->setValue(erledigt);
-        QCoreApplication::processEvents();
+        // Twenty times a second is enough for the eye: painting after every one of a thousand
+        // quick positions would take longer than calculating them.
+        if (!uhr_.isValid() || uhr_.elapsed() >= 50) {
+            uhr_.start();
+            dialog_->setLabelText(TfrmHauptMaske::tr("Calculating %1 ...").arg(position));
+            dialog_->setValue(erledigt);
+            QCoreApplication::processEvents();
+        }
         return !dialog_->wasCanceled();
     }
     void Beenden() override { dialog_.reset(); }
@@ -48,6 +54,7 @@ public:
 private:
     QWidget* fenster_;
     std::unique_ptr<QProgressDialog> dialog_;
+    QElapsedTimer uhr_;
 };
 
 } // namespace

@@ -140,7 +140,9 @@ void TProjektuebersicht::StandGewaehlt(int index) {
 
 void TProjektuebersicht::retranslateUi() {
     setWindowTitle(tr("Project Overview"));
-    lblStand_->setText(tr("&Show:"));
+    // No mnemonics: every letter is taken by the window's menus and fields in some language;
+    // Ctrl+Shift+O brings the focus here, Tab moves on.
+    lblStand_->setText(tr("Show:"));
     cboxStand_->setAccessibleName(tr("Positions shown"));
     {
         const QSignalBlocker sperre(cboxStand_);
@@ -152,7 +154,7 @@ void TProjektuebersicht::retranslateUi() {
         }
         cboxStand_->setCurrentIndex(gewaehlt);
     }
-    lblSuche_->setText(tr("Fin&d:"));
+    lblSuche_->setText(tr("Find:"));
     editSuche_->setAccessibleName(tr("Find positions"));
     editSuche_->setPlaceholderText(tr("text in any column"));
     tabelle_->setAccessibleName(tr("Project overview"));
