@@ -75,18 +75,21 @@ std::unique_ptr<TfrmHauptMaske> Fenster(KeineFragen& fragen, const QString& date
     return f;
 }
 
-// From the command until the table of every position is on the screen.
+// From the command until the table of every position is on the screen, the first time after
+// the project was opened (every row built).
 void BM_UebersichtOeffnen(benchmark::State& state) {
     KeineFragen fragen;
-    auto f = Fenster(fragen, Berechnet(static_cast<int>(state.range(0))));
+    const QString datei = Berechnet(static_cast<int>(state.range(0)));
+    auto f = Fenster(fragen, datei);
     TProjektuebersicht& uebersicht = *f->Projektuebersicht();
     for (auto _ : state) {
-        f->Aktionen().mnuProjektuebersicht->trigger();
-        QApplication::processEvents();
         state.PauseTiming();
         uebersicht.hide();
+        f->Kommandos().ProjektLaden(datei);
         QApplication::processEvents();
         state.ResumeTiming();
+        f->Aktionen().mnuProjektuebersicht->trigger();
+        QApplication::processEvents();
     }
 }
 BENCHMARK(BM_UebersichtOeffnen)->Arg(1000)->Unit(benchmark::kMillisecond);
