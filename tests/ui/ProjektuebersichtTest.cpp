@@ -2,12 +2,15 @@
 // follows the project, shows which results belong to the inputs, and the command calculates
 // exactly what calculating each position alone gives.
 #include "ui/main/Projektuebersicht.h"
+#include "../render/PdfText.h"
 #include "Hauptfenster.h"
 #include "Testrueckfragen.h"
 #include "files/XmlDokument.h"
 #include "model/Modell.h"
 #include "ui/main/AlleBerechnen.h"
 #include "ui/main/Befehle.h"
+#include "ui/main/Druckbefehle.h"
+#include "ui/main/Druckerwahl.h"
 #include "ui/main/Eingabebaum.h"
 #include "ui/main/Eingabefeld.h"
 #include "ui/main/Eingabepanel.h"
@@ -316,6 +319,19 @@ TEST(ProjektuebersichtTest, CsvMitRegionalemTrennerUndFilter) {
     QFile csv(ziel);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(csv.readAll()), TabelleAlsCsv(filter, ','));
+
+    // Printed as shown: the two calculated rows, not the one failing its checks.
+    if (!Druckerwahl::DruckerInstalliert()) {
+        Druckerwahl drucker;
+        Druckbefehle druck(zustand, drucker, fragen);
+        const QString pdf = ordner.filePath(QStringLiteral("uebersicht.pdf"));
+        fragen.Dateien.push_back(pdf);
+        ASSERT_TRUE(druck.UebersichtDrucken(filter));
+        const QString text = PdfTextLesen(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Project overview"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Axis 2")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Axis 1")));
+    }
 }
 
 } // namespace
