@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_CH" sourcelanguage="en">
 <context>
+    <name>AlleBerechnen</name>
+    <message>
+        <source>Position %1 (%2)</source>
+        <translation>Position %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Ausgabe</name>
     <message>
         <source>the picture could not be encoded as %1</source>
@@ -175,6 +182,16 @@ Die übrigen Positionen und die Stückliste drucken?</translation>
         <source>The project could not be printed:
 %1</source>
         <translation>Das Projekt konnte nicht gedruckt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Project overview: %1 (%2)</source>
+        <translation>Projektübersicht: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The project overview could not be printed:
+%1</source>
+        <translation>Die Projektübersicht konnte nicht gedruckt werden:
 %1</translation>
     </message>
 </context>
@@ -1023,6 +1040,19 @@ Soll sie überschrieben werden?</translation>
     </message>
 </context>
 <context>
+    <name>Tabellenausgabe</name>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>The overview could not be exported to %1:
+%2</source>
+        <translation>Die Übersicht konnte nicht nach %1 exportiert werden:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Textgrenze</name>
     <message>
         <source>The text is too long: only its first %1 characters are kept.</source>
@@ -1420,6 +1450,30 @@ Soll sie überschrieben werden?</translation>
         <translation>rückgängig|die letzte Änderung zurücknehmen</translation>
     </message>
     <message>
+        <source>Project &amp;Overview</source>
+        <translation>Projekt&amp;übersicht</translation>
+    </message>
+    <message>
+        <source>project overview|all positions of the project in one table</source>
+        <translation>Projektübersicht|alle Positionen des Projekts in einer Tabelle</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;All Positions</source>
+        <translation>&amp;Alle Positionen berechnen</translation>
+    </message>
+    <message>
+        <source>calculate all|check and calculate every position without valid results</source>
+        <translation>alle berechnen|jede Position ohne gültige Ergebnisse prüfen und berechnen</translation>
+    </message>
+    <message>
+        <source>Shift+F9</source>
+        <translation>Shift+F9</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
         <source>redo|make the change taken back again</source>
         <translation>wiederholen|die zurückgenommene Änderung wieder ausführen</translation>
     </message>
@@ -1564,6 +1618,14 @@ Soll sie überschrieben werden?</translation>
     <message>
         <source>Add to Connector Schedule</source>
         <translation>In Stückliste übernehmen</translation>
+    </message>
+    <message>
+        <source>Project Overview</source>
+        <translation>Projektübersicht</translation>
+    </message>
+    <message>
+        <source>Calculate All Positions</source>
+        <translation>Alle Positionen berechnen</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1882,148 @@ Soll sie überschrieben werden?</translation>
     <message>
         <source>Using the help</source>
         <translation>Hilfe benutzen</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersicht</name>
+    <message>
+        <source>Project Overview</source>
+        <translation>Projektübersicht</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Zeigen:</translation>
+    </message>
+    <message>
+        <source>Positions shown</source>
+        <translation>Angezeigte Positionen</translation>
+    </message>
+    <message>
+        <source>all positions</source>
+        <translation>alle Positionen</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Find positions</source>
+        <translation>Positionen suchen</translation>
+    </message>
+    <message>
+        <source>text in any column</source>
+        <translation>Text in einer beliebigen Spalte</translation>
+    </message>
+    <message>
+        <source>Project overview</source>
+        <translation>Projektübersicht</translation>
+    </message>
+    <message>
+        <source>Calculate All</source>
+        <translation>Alle berechnen</translation>
+    </message>
+    <message>
+        <source>Print Overview</source>
+        <translation>Übersicht drucken</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersichtModell</name>
+    <message>
+        <source>calculated</source>
+        <translation>berechnet</translation>
+    </message>
+    <message>
+        <source>inputs changed since</source>
+        <translation>Eingaben seither geändert</translation>
+    </message>
+    <message>
+        <source>not calculated</source>
+        <translation>nicht berechnet</translation>
+    </message>
+    <message>
+        <source>fails the plausibility checks</source>
+        <translation>Plausibilitätsprüfung nicht bestanden</translation>
+    </message>
+    <message>
+        <source>point load</source>
+        <translation>Einzellast</translation>
+    </message>
+    <message>
+        <source>constant</source>
+        <translation>konstant</translation>
+    </message>
+    <message>
+        <source>linearly varying</source>
+        <translation>linear veränderlich</translation>
+    </message>
+    <message>
+        <source>arbitrary profile</source>
+        <translation>beliebiger Verlauf</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Application case</source>
+        <translation>Anwendungsfall</translation>
+    </message>
+    <message>
+        <source>Load case</source>
+        <translation>Lastfall</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Beton</translation>
+    </message>
+    <message>
+        <source>Joint length [mm]</source>
+        <translation>Fugenlänge [mm]</translation>
+    </message>
+    <message>
+        <source>highest design load along the joint</source>
+        <translation>höchste Bemessungslast entlang der Fuge</translation>
+    </message>
+    <message>
+        <source>Design load</source>
+        <translation>Bemessungslast</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Querkraftdorn</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Ausnutzung</translation>
+    </message>
+    <message>
+        <source>In schedule</source>
+        <translation>In Stückliste</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2524,42 @@ Das Programm arbeitet mit den Standardeinstellungen und speichert keine Änderun
     <message>
         <source>project %1</source>
         <translation>Projekt %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Calculating %1 ...</source>
+        <translation>Berechne %1 ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) calculated.</source>
+        <translation>
+            <numerusform>%n Position berechnet.</numerusform>
+            <numerusform>%n Positionen berechnet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) fail the plausibility checks and stay uncalculated.</source>
+        <translation>
+            <numerusform>%n Position besteht die Plausibilitätsprüfung nicht und bleibt unberechnet.</numerusform>
+            <numerusform>%n Positionen bestehen die Plausibilitätsprüfung nicht und bleiben unberechnet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n position(s) not calculated.</source>
+        <translation>
+            <numerusform>Abgebrochen: %n Position nicht berechnet.</numerusform>
+            <numerusform>Abgebrochen: %n Positionen nicht berechnet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more; the project overview shows every position&apos;s state.</source>
+        <translation>
+            <numerusform>... und %n weitere; die Projektübersicht zeigt den Zustand jeder Position.</numerusform>
+            <numerusform>... und %n weitere; die Projektübersicht zeigt den Zustand jeder Position.</numerusform>
+        </translation>
     </message>
     <message>
         <source>position %1</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AlleBerechnen</name>
+    <message>
+        <source>Position %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Ausgabe</name>
     <message>
         <source>the picture could not be encoded as %1</source>
@@ -165,6 +172,15 @@ Print the other positions and the connector schedule?</source>
     </message>
     <message>
         <source>The project could not be printed:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project overview: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project overview could not be printed:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1008,6 +1024,18 @@ Should this be overwritten?</source>
     </message>
 </context>
 <context>
+    <name>Tabellenausgabe</name>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The overview could not be exported to %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Textgrenze</name>
     <message>
         <source>The text is too long: only its first %1 characters are kept.</source>
@@ -1405,6 +1433,30 @@ Should this be overwritten?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Project &amp;Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>project overview|all positions of the project in one table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;All Positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calculate all|check and calculate every position without valid results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift+F9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>redo|make the change taken back again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1548,6 +1600,14 @@ Should this be overwritten?</source>
     </message>
     <message>
         <source>Add to Connector Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate All Positions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1804,6 +1864,148 @@ Should this be overwritten?</source>
     </message>
     <message>
         <source>Using the help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersicht</name>
+    <message>
+        <source>Project Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positions shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text in any column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersichtModell</name>
+    <message>
+        <source>calculated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inputs changed since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not calculated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fails the plausibility checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>constant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linearly varying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arbitrary profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint length [mm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>highest design load along the joint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In schedule</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2300,6 +2502,42 @@ The program works with the default settings and keeps no changes of them.</sourc
     <message>
         <source>project %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) calculated.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) fail the plausibility checks and stay uncalculated.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n position(s) not calculated.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more; the project overview shows every position&apos;s state.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>position %1</source>

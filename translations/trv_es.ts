@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AlleBerechnen</name>
+    <message>
+        <source>Position %1 (%2)</source>
+        <translation>Posición %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Ausgabe</name>
     <message>
         <source>the picture could not be encoded as %1</source>
@@ -175,6 +182,16 @@ Print the other positions and the connector schedule?</source>
         <source>The project could not be printed:
 %1</source>
         <translation>No se ha podido imprimir el proyecto:
+%1</translation>
+    </message>
+    <message>
+        <source>Project overview: %1 (%2)</source>
+        <translation>Resumen del proyecto: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The project overview could not be printed:
+%1</source>
+        <translation>No se pudo imprimir el resumen del proyecto:
 %1</translation>
     </message>
 </context>
@@ -1023,6 +1040,19 @@ Should this be overwritten?</source>
     </message>
 </context>
 <context>
+    <name>Tabellenausgabe</name>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>The overview could not be exported to %1:
+%2</source>
+        <translation>No se pudo exportar el resumen a %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Textgrenze</name>
     <message>
         <source>The text is too long: only its first %1 characters are kept.</source>
@@ -1420,6 +1450,30 @@ Should this be overwritten?</source>
         <translation>deshacer|deshacer el último cambio</translation>
     </message>
     <message>
+        <source>Project &amp;Overview</source>
+        <translation>&amp;Resumen del proyecto</translation>
+    </message>
+    <message>
+        <source>project overview|all positions of the project in one table</source>
+        <translation>resumen|todas las posiciones del proyecto en una tabla</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;All Positions</source>
+        <translation>Calcular &amp;todas las posiciones</translation>
+    </message>
+    <message>
+        <source>calculate all|check and calculate every position without valid results</source>
+        <translation>calcular todo|comprobar y calcular cada posición sin resultados válidos</translation>
+    </message>
+    <message>
+        <source>Shift+F9</source>
+        <translation>Shift+F9</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
         <source>redo|make the change taken back again</source>
         <translation>rehacer|rehacer el cambio deshecho</translation>
     </message>
@@ -1564,6 +1618,14 @@ Should this be overwritten?</source>
     <message>
         <source>Add to Connector Schedule</source>
         <translation>Añadir a la lista de piezas</translation>
+    </message>
+    <message>
+        <source>Project Overview</source>
+        <translation>Resumen del proyecto</translation>
+    </message>
+    <message>
+        <source>Calculate All Positions</source>
+        <translation>Calcular todas las posiciones</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1882,148 @@ Should this be overwritten?</source>
     <message>
         <source>Using the help</source>
         <translation>Uso de la ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersicht</name>
+    <message>
+        <source>Project Overview</source>
+        <translation>Resumen del proyecto</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>Positions shown</source>
+        <translation>Posiciones mostradas</translation>
+    </message>
+    <message>
+        <source>all positions</source>
+        <translation>todas las posiciones</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Find positions</source>
+        <translation>Buscar posiciones</translation>
+    </message>
+    <message>
+        <source>text in any column</source>
+        <translation>texto en cualquier columna</translation>
+    </message>
+    <message>
+        <source>Project overview</source>
+        <translation>Resumen del proyecto</translation>
+    </message>
+    <message>
+        <source>Calculate All</source>
+        <translation>Calcular todo</translation>
+    </message>
+    <message>
+        <source>Print Overview</source>
+        <translation>Imprimir resumen</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersichtModell</name>
+    <message>
+        <source>calculated</source>
+        <translation>calculada</translation>
+    </message>
+    <message>
+        <source>inputs changed since</source>
+        <translation>datos modificados desde entonces</translation>
+    </message>
+    <message>
+        <source>not calculated</source>
+        <translation>no calculada</translation>
+    </message>
+    <message>
+        <source>fails the plausibility checks</source>
+        <translation>no supera las comprobaciones de plausibilidad</translation>
+    </message>
+    <message>
+        <source>point load</source>
+        <translation>carga puntual</translation>
+    </message>
+    <message>
+        <source>constant</source>
+        <translation>constante</translation>
+    </message>
+    <message>
+        <source>linearly varying</source>
+        <translation>linealmente variable</translation>
+    </message>
+    <message>
+        <source>arbitrary profile</source>
+        <translation>perfil arbitrario</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Application case</source>
+        <translation>Caso de aplicación</translation>
+    </message>
+    <message>
+        <source>Load case</source>
+        <translation>Caso de carga</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Hormigón</translation>
+    </message>
+    <message>
+        <source>Joint length [mm]</source>
+        <translation>Longitud de la junta [mm]</translation>
+    </message>
+    <message>
+        <source>highest design load along the joint</source>
+        <translation>carga de cálculo máxima a lo largo de la junta</translation>
+    </message>
+    <message>
+        <source>Design load</source>
+        <translation>Carga de cálculo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Conector</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Aprovechamiento</translation>
+    </message>
+    <message>
+        <source>In schedule</source>
+        <translation>En la lista</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2524,42 @@ El programa trabaja con la configuración predeterminada y no guarda cambios en 
     <message>
         <source>project %1</source>
         <translation>proyecto %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Calculating %1 ...</source>
+        <translation>Calculando %1 ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) calculated.</source>
+        <translation>
+            <numerusform>%n posición calculada.</numerusform>
+            <numerusform>%n posiciones calculadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) fail the plausibility checks and stay uncalculated.</source>
+        <translation>
+            <numerusform>%n posición no supera las comprobaciones de plausibilidad y queda sin calcular.</numerusform>
+            <numerusform>%n posiciones no superan las comprobaciones de plausibilidad y quedan sin calcular.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n position(s) not calculated.</source>
+        <translation>
+            <numerusform>Cancelado: %n posición sin calcular.</numerusform>
+            <numerusform>Cancelado: %n posiciones sin calcular.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more; the project overview shows every position&apos;s state.</source>
+        <translation>
+            <numerusform>... y %n más; el resumen del proyecto muestra el estado de cada posición.</numerusform>
+            <numerusform>... y %n más; el resumen del proyecto muestra el estado de cada posición.</numerusform>
+        </translation>
     </message>
     <message>
         <source>position %1</source>

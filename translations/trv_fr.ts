@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AlleBerechnen</name>
+    <message>
+        <source>Position %1 (%2)</source>
+        <translation>Position %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Ausgabe</name>
     <message>
         <source>the picture could not be encoded as %1</source>
@@ -175,6 +182,16 @@ Imprimer les autres positions et la nomenclature des goujons ?</translation>
         <source>The project could not be printed:
 %1</source>
         <translation>Le projet n&apos;a pas pu être imprimé :
+%1</translation>
+    </message>
+    <message>
+        <source>Project overview: %1 (%2)</source>
+        <translation>Vue d&apos;ensemble du projet : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The project overview could not be printed:
+%1</source>
+        <translation>La vue d&apos;ensemble du projet n&apos;a pas pu être imprimée :
 %1</translation>
     </message>
 </context>
@@ -1023,6 +1040,19 @@ Voulez-vous la remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>Tabellenausgabe</name>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>The overview could not be exported to %1:
+%2</source>
+        <translation>La vue d&apos;ensemble n&apos;a pas pu être exportée vers %1 :
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Textgrenze</name>
     <message>
         <source>The text is too long: only its first %1 characters are kept.</source>
@@ -1420,6 +1450,30 @@ Voulez-vous la remplacer ?</translation>
         <translation>annuler|annuler la dernière modification</translation>
     </message>
     <message>
+        <source>Project &amp;Overview</source>
+        <translation>&amp;Vue d&apos;ensemble du projet</translation>
+    </message>
+    <message>
+        <source>project overview|all positions of the project in one table</source>
+        <translation>vue d&apos;ensemble|toutes les positions du projet dans un tableau</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;All Positions</source>
+        <translation>Calculer &amp;toutes les positions</translation>
+    </message>
+    <message>
+        <source>calculate all|check and calculate every position without valid results</source>
+        <translation>tout calculer|vérifier et calculer chaque position sans résultats valables</translation>
+    </message>
+    <message>
+        <source>Shift+F9</source>
+        <translation>Shift+F9</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
         <source>redo|make the change taken back again</source>
         <translation>rétablir|rétablir la modification annulée</translation>
     </message>
@@ -1564,6 +1618,14 @@ Voulez-vous la remplacer ?</translation>
     <message>
         <source>Add to Connector Schedule</source>
         <translation>Ajouter à la nomenclature</translation>
+    </message>
+    <message>
+        <source>Project Overview</source>
+        <translation>Vue d&apos;ensemble du projet</translation>
+    </message>
+    <message>
+        <source>Calculate All Positions</source>
+        <translation>Calculer toutes les positions</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1882,148 @@ Voulez-vous la remplacer ?</translation>
     <message>
         <source>Using the help</source>
         <translation>Utiliser l&apos;aide</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersicht</name>
+    <message>
+        <source>Project Overview</source>
+        <translation>Vue d&apos;ensemble du projet</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Afficher :</translation>
+    </message>
+    <message>
+        <source>Positions shown</source>
+        <translation>Positions affichées</translation>
+    </message>
+    <message>
+        <source>all positions</source>
+        <translation>toutes les positions</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Find positions</source>
+        <translation>Rechercher des positions</translation>
+    </message>
+    <message>
+        <source>text in any column</source>
+        <translation>texte dans n&apos;importe quelle colonne</translation>
+    </message>
+    <message>
+        <source>Project overview</source>
+        <translation>Vue d&apos;ensemble du projet</translation>
+    </message>
+    <message>
+        <source>Calculate All</source>
+        <translation>Tout calculer</translation>
+    </message>
+    <message>
+        <source>Print Overview</source>
+        <translation>Imprimer la vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersichtModell</name>
+    <message>
+        <source>calculated</source>
+        <translation>calculée</translation>
+    </message>
+    <message>
+        <source>inputs changed since</source>
+        <translation>entrées modifiées depuis</translation>
+    </message>
+    <message>
+        <source>not calculated</source>
+        <translation>non calculée</translation>
+    </message>
+    <message>
+        <source>fails the plausibility checks</source>
+        <translation>échoue aux contrôles de plausibilité</translation>
+    </message>
+    <message>
+        <source>point load</source>
+        <translation>charge ponctuelle</translation>
+    </message>
+    <message>
+        <source>constant</source>
+        <translation>constante</translation>
+    </message>
+    <message>
+        <source>linearly varying</source>
+        <translation>linéairement variable</translation>
+    </message>
+    <message>
+        <source>arbitrary profile</source>
+        <translation>profil quelconque</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Application case</source>
+        <translation>Cas d&apos;application</translation>
+    </message>
+    <message>
+        <source>Load case</source>
+        <translation>Cas de charge</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Béton</translation>
+    </message>
+    <message>
+        <source>Joint length [mm]</source>
+        <translation>Longueur du joint [mm]</translation>
+    </message>
+    <message>
+        <source>highest design load along the joint</source>
+        <translation>charge de calcul maximale le long du joint</translation>
+    </message>
+    <message>
+        <source>Design load</source>
+        <translation>Charge de calcul</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Goujon</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Taux d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>In schedule</source>
+        <translation>Dans la liste</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2524,42 @@ Le programme travaille avec les paramètres par défaut et n&apos;en conserve au
     <message>
         <source>project %1</source>
         <translation>projet %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Calculating %1 ...</source>
+        <translation>Calcul de %1 ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) calculated.</source>
+        <translation>
+            <numerusform>%n position calculée.</numerusform>
+            <numerusform>%n positions calculées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) fail the plausibility checks and stay uncalculated.</source>
+        <translation>
+            <numerusform>%n position échoue aux contrôles de plausibilité et reste non calculée.</numerusform>
+            <numerusform>%n positions échouent aux contrôles de plausibilité et restent non calculées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n position(s) not calculated.</source>
+        <translation>
+            <numerusform>Annulé : %n position non calculée.</numerusform>
+            <numerusform>Annulé : %n positions non calculées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more; the project overview shows every position&apos;s state.</source>
+        <translation>
+            <numerusform>... et %n autre ; la vue d&apos;ensemble du projet montre l&apos;état de chaque position.</numerusform>
+            <numerusform>... et %n autres ; la vue d&apos;ensemble du projet montre l&apos;état de chaque position.</numerusform>
+        </translation>
     </message>
     <message>
         <source>position %1</source>

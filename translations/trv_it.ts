@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AlleBerechnen</name>
+    <message>
+        <source>Position %1 (%2)</source>
+        <translation>Posizione %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Ausgabe</name>
     <message>
         <source>the picture could not be encoded as %1</source>
@@ -175,6 +182,16 @@ Stampare le altre posizioni e la distinta connettori?</translation>
         <source>The project could not be printed:
 %1</source>
         <translation>Impossibile stampare il progetto:
+%1</translation>
+    </message>
+    <message>
+        <source>Project overview: %1 (%2)</source>
+        <translation>Panoramica del progetto: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The project overview could not be printed:
+%1</source>
+        <translation>Non è stato possibile stampare la panoramica del progetto:
 %1</translation>
     </message>
 </context>
@@ -1023,6 +1040,19 @@ Sovrascriverla?</translation>
     </message>
 </context>
 <context>
+    <name>Tabellenausgabe</name>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valori separati da virgola (*.csv)</translation>
+    </message>
+    <message>
+        <source>The overview could not be exported to %1:
+%2</source>
+        <translation>Non è stato possibile esportare la panoramica in %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Textgrenze</name>
     <message>
         <source>The text is too long: only its first %1 characters are kept.</source>
@@ -1420,6 +1450,30 @@ Sovrascriverla?</translation>
         <translation>annulla|annulla l&apos;ultima modifica</translation>
     </message>
     <message>
+        <source>Project &amp;Overview</source>
+        <translation>Panoramica del &amp;progetto</translation>
+    </message>
+    <message>
+        <source>project overview|all positions of the project in one table</source>
+        <translation>panoramica|tutte le posizioni del progetto in una tabella</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;All Positions</source>
+        <translation>Calcola &amp;tutte le posizioni</translation>
+    </message>
+    <message>
+        <source>calculate all|check and calculate every position without valid results</source>
+        <translation>calcola tutto|verificare e calcolare ogni posizione senza risultati validi</translation>
+    </message>
+    <message>
+        <source>Shift+F9</source>
+        <translation>Shift+F9</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
         <source>redo|make the change taken back again</source>
         <translation>ripeti|ripeti la modifica annullata</translation>
     </message>
@@ -1564,6 +1618,14 @@ Sovrascriverla?</translation>
     <message>
         <source>Add to Connector Schedule</source>
         <translation>Aggiungi alla distinta connettori</translation>
+    </message>
+    <message>
+        <source>Project Overview</source>
+        <translation>Panoramica del progetto</translation>
+    </message>
+    <message>
+        <source>Calculate All Positions</source>
+        <translation>Calcola tutte le posizioni</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1882,148 @@ Sovrascriverla?</translation>
     <message>
         <source>Using the help</source>
         <translation>Uso della guida</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersicht</name>
+    <message>
+        <source>Project Overview</source>
+        <translation>Panoramica del progetto</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostra:</translation>
+    </message>
+    <message>
+        <source>Positions shown</source>
+        <translation>Posizioni mostrate</translation>
+    </message>
+    <message>
+        <source>all positions</source>
+        <translation>tutte le posizioni</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Find positions</source>
+        <translation>Cerca posizioni</translation>
+    </message>
+    <message>
+        <source>text in any column</source>
+        <translation>testo in una colonna qualsiasi</translation>
+    </message>
+    <message>
+        <source>Project overview</source>
+        <translation>Panoramica del progetto</translation>
+    </message>
+    <message>
+        <source>Calculate All</source>
+        <translation>Calcola tutto</translation>
+    </message>
+    <message>
+        <source>Print Overview</source>
+        <translation>Stampa panoramica</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersichtModell</name>
+    <message>
+        <source>calculated</source>
+        <translation>calcolata</translation>
+    </message>
+    <message>
+        <source>inputs changed since</source>
+        <translation>dati modificati da allora</translation>
+    </message>
+    <message>
+        <source>not calculated</source>
+        <translation>non calcolata</translation>
+    </message>
+    <message>
+        <source>fails the plausibility checks</source>
+        <translation>non supera i controlli di plausibilità</translation>
+    </message>
+    <message>
+        <source>point load</source>
+        <translation>carico concentrato</translation>
+    </message>
+    <message>
+        <source>constant</source>
+        <translation>costante</translation>
+    </message>
+    <message>
+        <source>linearly varying</source>
+        <translation>linearmente variabile</translation>
+    </message>
+    <message>
+        <source>arbitrary profile</source>
+        <translation>profilo arbitrario</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Application case</source>
+        <translation>Caso di applicazione</translation>
+    </message>
+    <message>
+        <source>Load case</source>
+        <translation>Caso di carico</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Calcestruzzo</translation>
+    </message>
+    <message>
+        <source>Joint length [mm]</source>
+        <translation>Lunghezza del giunto [mm]</translation>
+    </message>
+    <message>
+        <source>highest design load along the joint</source>
+        <translation>carico di progetto massimo lungo il giunto</translation>
+    </message>
+    <message>
+        <source>Design load</source>
+        <translation>Carico di progetto</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Connettore</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Utilizzo</translation>
+    </message>
+    <message>
+        <source>In schedule</source>
+        <translation>In distinta</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2524,42 @@ Il programma lavora con le impostazioni predefinite e non ne conserva le modific
     <message>
         <source>project %1</source>
         <translation>progetto %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Calculating %1 ...</source>
+        <translation>Calcolo di %1 ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) calculated.</source>
+        <translation>
+            <numerusform>%n posizione calcolata.</numerusform>
+            <numerusform>%n posizioni calcolate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) fail the plausibility checks and stay uncalculated.</source>
+        <translation>
+            <numerusform>%n posizione non supera i controlli di plausibilità e resta non calcolata.</numerusform>
+            <numerusform>%n posizioni non superano i controlli di plausibilità e restano non calcolate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n position(s) not calculated.</source>
+        <translation>
+            <numerusform>Annullato: %n posizione non calcolata.</numerusform>
+            <numerusform>Annullato: %n posizioni non calcolate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more; the project overview shows every position&apos;s state.</source>
+        <translation>
+            <numerusform>... e %n altra; la panoramica del progetto mostra lo stato di ogni posizione.</numerusform>
+            <numerusform>... e altre %n; la panoramica del progetto mostra lo stato di ogni posizione.</numerusform>
+        </translation>
     </message>
     <message>
         <source>position %1</source>

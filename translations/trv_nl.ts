@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>AlleBerechnen</name>
+    <message>
+        <source>Position %1 (%2)</source>
+        <translation>Positie %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Ausgabe</name>
     <message>
         <source>the picture could not be encoded as %1</source>
@@ -175,6 +182,16 @@ Wilt u de overige posities en de stuklijst afdrukken?</translation>
         <source>The project could not be printed:
 %1</source>
         <translation>Het project kon niet worden afgedrukt:
+%1</translation>
+    </message>
+    <message>
+        <source>Project overview: %1 (%2)</source>
+        <translation>Projectoverzicht: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The project overview could not be printed:
+%1</source>
+        <translation>Het projectoverzicht kon niet worden afgedrukt:
 %1</translation>
     </message>
 </context>
@@ -1019,6 +1036,19 @@ Should this be overwritten?</source>
     </message>
 </context>
 <context>
+    <name>Tabellenausgabe</name>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagescheiden waarden (*.csv)</translation>
+    </message>
+    <message>
+        <source>The overview could not be exported to %1:
+%2</source>
+        <translation>Het overzicht kon niet naar %1 worden geëxporteerd:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Textgrenze</name>
     <message>
         <source>The text is too long: only its first %1 characters are kept.</source>
@@ -1416,6 +1446,30 @@ Should this be overwritten?</source>
         <translation>ongedaan maken|de laatste wijziging ongedaan maken</translation>
     </message>
     <message>
+        <source>Project &amp;Overview</source>
+        <translation>Project&amp;overzicht</translation>
+    </message>
+    <message>
+        <source>project overview|all positions of the project in one table</source>
+        <translation>projectoverzicht|alle posities van het project in één tabel</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;All Positions</source>
+        <translation>&amp;Alle posities berekenen</translation>
+    </message>
+    <message>
+        <source>calculate all|check and calculate every position without valid results</source>
+        <translation>alles berekenen|elke positie zonder geldige resultaten controleren en berekenen</translation>
+    </message>
+    <message>
+        <source>Shift+F9</source>
+        <translation>Shift+F9</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
         <source>redo|make the change taken back again</source>
         <translation>opnieuw|de ongedaan gemaakte wijziging opnieuw uitvoeren</translation>
     </message>
@@ -1560,6 +1614,14 @@ Should this be overwritten?</source>
     <message>
         <source>Add to Connector Schedule</source>
         <translation>Aan stuklijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Project Overview</source>
+        <translation>Projectoverzicht</translation>
+    </message>
+    <message>
+        <source>Calculate All Positions</source>
+        <translation>Alle posities berekenen</translation>
     </message>
 </context>
 <context>
@@ -1816,6 +1878,148 @@ Should this be overwritten?</source>
     <message>
         <source>Using the help</source>
         <translation>De help gebruiken</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersicht</name>
+    <message>
+        <source>Project Overview</source>
+        <translation>Projectoverzicht</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Tonen:</translation>
+    </message>
+    <message>
+        <source>Positions shown</source>
+        <translation>Getoonde posities</translation>
+    </message>
+    <message>
+        <source>all positions</source>
+        <translation>alle posities</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Zoeken:</translation>
+    </message>
+    <message>
+        <source>Find positions</source>
+        <translation>Posities zoeken</translation>
+    </message>
+    <message>
+        <source>text in any column</source>
+        <translation>tekst in een willekeurige kolom</translation>
+    </message>
+    <message>
+        <source>Project overview</source>
+        <translation>Projectoverzicht</translation>
+    </message>
+    <message>
+        <source>Calculate All</source>
+        <translation>Alles berekenen</translation>
+    </message>
+    <message>
+        <source>Print Overview</source>
+        <translation>Overzicht afdrukken</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TProjektuebersichtModell</name>
+    <message>
+        <source>calculated</source>
+        <translation>berekend</translation>
+    </message>
+    <message>
+        <source>inputs changed since</source>
+        <translation>invoer sindsdien gewijzigd</translation>
+    </message>
+    <message>
+        <source>not calculated</source>
+        <translation>niet berekend</translation>
+    </message>
+    <message>
+        <source>fails the plausibility checks</source>
+        <translation>voldoet niet aan de plausibiliteitscontroles</translation>
+    </message>
+    <message>
+        <source>point load</source>
+        <translation>puntlast</translation>
+    </message>
+    <message>
+        <source>constant</source>
+        <translation>constant</translation>
+    </message>
+    <message>
+        <source>linearly varying</source>
+        <translation>lineair veranderlijk</translation>
+    </message>
+    <message>
+        <source>arbitrary profile</source>
+        <translation>willekeurig verloop</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>Application case</source>
+        <translation>Toepassing</translation>
+    </message>
+    <message>
+        <source>Load case</source>
+        <translation>Belastingsgeval</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Beton</translation>
+    </message>
+    <message>
+        <source>Joint length [mm]</source>
+        <translation>Voeglengte [mm]</translation>
+    </message>
+    <message>
+        <source>highest design load along the joint</source>
+        <translation>hoogste rekenbelasting langs de voeg</translation>
+    </message>
+    <message>
+        <source>Design load</source>
+        <translation>Rekenbelasting</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Connector</source>
+        <translation>Deuvel</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Utilisation</source>
+        <translation>Benutting</translation>
+    </message>
+    <message>
+        <source>In schedule</source>
+        <translation>In stuklijst</translation>
     </message>
 </context>
 <context>
@@ -2316,6 +2520,42 @@ Het programma werkt met de standaardinstellingen en bewaart geen wijzigingen daa
     <message>
         <source>project %1</source>
         <translation>project %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Calculating %1 ...</source>
+        <translation>Bezig met %1 ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) calculated.</source>
+        <translation>
+            <numerusform>%n positie berekend.</numerusform>
+            <numerusform>%n posities berekend.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s) fail the plausibility checks and stay uncalculated.</source>
+        <translation>
+            <numerusform>%n positie voldoet niet aan de plausibiliteitscontroles en blijft onberekend.</numerusform>
+            <numerusform>%n posities voldoen niet aan de plausibiliteitscontroles en blijven onberekend.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n position(s) not calculated.</source>
+        <translation>
+            <numerusform>Geannuleerd: %n positie niet berekend.</numerusform>
+            <numerusform>Geannuleerd: %n posities niet berekend.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more; the project overview shows every position&apos;s state.</source>
+        <translation>
+            <numerusform>... en nog %n; het projectoverzicht toont de status van elke positie.</numerusform>
+            <numerusform>... en nog %n; het projectoverzicht toont de status van elke positie.</numerusform>
+        </translation>
     </message>
     <message>
         <source>position %1</source>

@@ -208,7 +208,8 @@ TEST(HauptmaskeTest, NachJedemWechselZeigtDieSkizzeDenGedruecktenKnopf) {
     f->show();
     TKModell& m = f->Zustand().Modell();
     const auto zeigtSchnitt = [&] {
-        return f->Zustand().Modus() == amUebersicht && f->Zustand().Ansicht().Skizze() == TSkizze::Schnitt &&
+        return f->Zustand().Modus() == amUebersicht &&
+               f->Zustand().Ansicht().Skizze() == TSkizze::Schnitt &&
                f->Aktionen().tbSchnitt->isChecked();
     };
     ASSERT_EQ(f->Zustand().Modus(), amUebersicht);

@@ -134,6 +134,8 @@ TEST(MnemonikTest, NoTwoControlsOfTheMainWindowShareAMnemonicInAnyLanguage) {
         Sprachmodule module({QStringLiteral(TRV_BUILD_DIR)});
         ASSERT_TRUE(module.SpracheLaden(kennung)) << name;
         Hauptfenster h({Beispiel("slab-to-wall-linear.TRV")});
+        // The project overview's filter fields and buttons are part of the window.
+        h->Aktionen().mnuProjektuebersicht->trigger();
         // The input, then the result sheet with its own buttons.
         klaschen += FensterPruefen(*h.fenster, std::string(name) + " main window (input)");
         h->Aktionen().mnuVorschau->trigger();

@@ -36,8 +36,8 @@ class Positionsschritt final : public Schritt {
 public:
     Positionsschritt(const QString& name, Projektzustand& zustand, Aenderungsverlauf& verlauf,
                      int nr, TKAnwendung vorher, TKAnwendung nachher)
-        : Schritt(name), zustand_(zustand), verlauf_(verlauf), nr_(nr),
-          vorher_(std::move(vorher)), nachher_(std::move(nachher)) {}
+        : Schritt(name), zustand_(zustand), verlauf_(verlauf), nr_(nr), vorher_(std::move(vorher)),
+          nachher_(std::move(nachher)) {}
 
 protected:
     void Setzen(bool vorher) override {

@@ -33,6 +33,8 @@ Befehle::Befehle(QObject* eltern) : QObject(eltern) {
     mnuProjektverwaltung = Aktion(this, "mnuProjektverwaltung");
     mnuPositionHinzufuegen = Aktion(this, "mnuPositionHinzufuegen");
     mnuPositionLoeschen = Aktion(this, "mnuPositionLoeschen");
+    mnuProjektuebersicht = Aktion(this, "mnuProjektuebersicht");
+    mnuAlleBerechnen = Aktion(this, "mnuAlleBerechnen");
     mnuEingabebaum = Aktion(this, "mnuEingabebaum", true);
     mnuEingabebaum->setChecked(true);
     mnuSystemeingabe = Aktion(this, "mnuSystemeingabe");
@@ -85,6 +87,8 @@ Befehle::Befehle(QObject* eltern) : QObject(eltern) {
         {mnuProjektverwaltung, "projektverwaltung"},
         {mnuPositionHinzufuegen, "position-hinzufuegen"},
         {mnuPositionLoeschen, "position-loeschen"},
+        {mnuProjektuebersicht, "projektverwaltung"},
+        {mnuAlleBerechnen, "berechnen"},
         {mnuEingabebaum, "eingabebaum"},
         {mnuSystemeingabe, "systemeingabe"},
         {mnuProjektdaten, "projektdaten"},
@@ -162,6 +166,10 @@ void Befehle::retranslateUi() {
          tr("add position|add a copy of the current position")},
         {mnuPositionLoeschen, tr("&Delete Current Position"),
          tr("delete position|delete the current position")},
+        {mnuProjektuebersicht, tr("Project &Overview"),
+         tr("project overview|all positions of the project in one table")},
+        {mnuAlleBerechnen, tr("Calculate &All Positions"),
+         tr("calculate all|check and calculate every position without valid results")},
         {mnuEingabebaum, tr("Input &Tree"), tr("input tree|show or hide the input tree")},
         {mnuSystemeingabe, tr("System &Input"),
          tr("system input|return from the result sheet to the input")},
@@ -225,6 +233,8 @@ void Befehle::retranslateUi() {
     // The usual key of engineering programs for "calculate", so the command most used is one
     // key away.
     mnuNeuBerechnung->setShortcut(QKeySequence(tr("F9")));
+    mnuAlleBerechnen->setShortcut(QKeySequence(tr("Shift+F9")));
+    mnuProjektuebersicht->setShortcut(QKeySequence(tr("Ctrl+Shift+O")));
     mnuHilfeInhalt->setShortcut(QKeySequence(QKeySequence::HelpContents));
     mnuRueckgaengig->setShortcut(QKeySequence(tr("Ctrl+Z")));
     mnuWiederholen->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});

@@ -34,6 +34,9 @@ public:
     QAction* mnuProjektverwaltung;
     QAction* mnuPositionHinzufuegen;
     QAction* mnuPositionLoeschen;
+    // The table of every position, and the calculation of those without valid results.
+    QAction* mnuProjektuebersicht;
+    QAction* mnuAlleBerechnen;
     QAction* mnuEingabebaum;
     QAction* mnuSystemeingabe;
     QAction* mnuProjektdaten;

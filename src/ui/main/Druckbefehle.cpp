@@ -9,10 +9,12 @@
 #include "ui/main/Projektzustand.h"
 #include "ui/main/Rueckfragen.h"
 #include "ui/main/Sanduhr.h"
+#include "ui/main/Tabellenausgabe.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -23,7 +25,7 @@ namespace {
 // Runs one print job on the chosen printer; a PDF printer writes through a temporary file, and
 // the sheet's PDF carries the project.
 bool Auftrag(QPrinter& drucker, const std::function<bool(QPrinter&, std::string&)>& drucken,
-             std::string& fehler, const TKPdfBeilage& beilage) {
+             std::string& fehler, const TKPdfBeilage* beilage) {
     const Sanduhr sanduhr;
     if (drucker.outputFormat() == QPrinter::PdfFormat) {
         const std::string ziel = drucker.outputFileName().toStdString();
@@ -31,7 +33,7 @@ bool Auftrag(QPrinter& drucker, const std::function<bool(QPrinter&, std::string&
             fehler = Druckbefehle::tr("no file was named for the PDF").toStdString();
             return false;
         }
-        return PdfSpeichern(drucker, ziel, drucken, fehler, &beilage);
+        return PdfSpeichern(drucker, ziel, drucken, fehler, beilage);
     }
     return drucken(drucker, fehler);
 }
@@ -64,6 +66,7 @@ bool Druckbefehle::Drucken() {
         return false;
     }
     Positionsblatt blatt(zustand_.Modell(), zustand_.Anwendung());
+    const TKPdfBeilage beilage = BlattBeilage(zustand_.Modell(), &zustand_.Anwendung());
     Seitenmasse masse;
     std::string fehler;
     const bool ok = Auftrag(
@@ -71,7 +74,7 @@ bool Druckbefehle::Drucken() {
         [&](QPrinter& drucker, std::string& grund) {
             return ErgebnisblattDrucken(drucker, masse, blatt.Blatt(), grund);
         },
-        fehler, BlattBeilage(zustand_.Modell(), &zustand_.Anwendung()));
+        fehler, &beilage);
     if (!ok) {
         fragen_.Meldung(
             tr("The result sheet could not be printed:\n%1").arg(QString::fromStdString(fehler)));
@@ -98,15 +101,42 @@ bool Druckbefehle::ProjektDrucken() {
     }
     Seitenmasse masse;
     std::string fehler;
+    const TKPdfBeilage beilage = BlattBeilage(modell, nullptr);
     const bool ok = Auftrag(
         drucker_.Drucker(),
         [&](QPrinter& drucker, std::string& grund) {
             return trv::ProjektDrucken(drucker, masse, modell, grund);
         },
-        fehler, BlattBeilage(modell, nullptr));
+        fehler, &beilage);
     if (!ok) {
         fragen_.Meldung(
             tr("The project could not be printed:\n%1").arg(QString::fromStdString(fehler)));
+    }
+    return ok;
+}
+
+bool Druckbefehle::UebersichtDrucken(const QAbstractItemModel& tabelle) {
+    if (!drucker_.DruckauftragVorbereiten(fragen_, PdfVorschlag())) {
+        return false;
+    }
+    const TKModell& modell = zustand_.Modell();
+    const QString titel =
+        tr("Project overview: %1 (%2)")
+            .arg(QString::fromStdString(modell.Projektbeschreibung().Bauvorhaben()),
+                 zustand_.DateinameAnzeige());
+    std::string fehler;
+    const bool ok = Auftrag(
+        drucker_.Drucker(),
+        [&](QPrinter& drucker, std::string&) {
+            QTextDocument dokument;
+            dokument.setHtml(TabelleAlsHtml(tabelle, titel));
+            dokument.print(&drucker);
+            return true;
+        },
+        fehler, nullptr);
+    if (!ok) {
+        fragen_.Meldung(tr("The project overview could not be printed:\n%1")
+                            .arg(QString::fromStdString(fehler)));
     }
     return ok;
 }

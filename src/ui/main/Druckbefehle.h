@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QAbstractItemModel;
+
 namespace trv {
 
 class Druckerwahl;
@@ -24,6 +26,8 @@ public:
     bool Drucken();
     // "Print project": asks first when positions are not calculated (they are left out).
     bool ProjektDrucken();
+    // The project overview as its view shows it (rows in the view's order and filter).
+    bool UebersichtDrucken(const QAbstractItemModel& tabelle);
 
 private:
     // A proposal for the PDF file: the project file's name with ".pdf".

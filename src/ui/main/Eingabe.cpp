@@ -145,6 +145,7 @@ TfrmHauptMaske::TfrmHauptMaske(TKIniDatei ini, TKRegional regional, QStringList 
     zoom_ = new TfrmZoom(zustand_, *bildexport_, this);
     BefehleVerbinden();
     DialogeVerbinden();
+    ProjektuebersichtEinrichten();
     MenueAufbauen();
     WerkzeugleisteAufbauen();
     retranslateUi();
@@ -329,14 +330,15 @@ void TfrmHauptMaske::MenueAufbauen() {
     mnuDatei_->addAction(b.mnuProjektverwaltung);
     mnuBearbeiten_ =
         menue(leiste->addMenu(QString()), "mnuBearbeiten", {b.mnuRueckgaengig, b.mnuWiederholen});
-    mnuBauvorhaben_ = menue(leiste->addMenu(QString()), "mnuBauvorhaben",
-                            {b.mnuPositionHinzufuegen, b.mnuPositionLoeschen});
+    mnuBauvorhaben_ =
+        menue(leiste->addMenu(QString()), "mnuBauvorhaben",
+              {b.mnuPositionHinzufuegen, b.mnuPositionLoeschen, nullptr, b.mnuProjektuebersicht});
     mnuEingaben_ = menue(leiste->addMenu(QString()), "mnuEingaben",
                          {b.mnuEingabebaum, nullptr, b.mnuSystemeingabe, b.mnuProjektdaten});
     mnuStueckliste_ = menue(leiste->addMenu(QString()), "mnuStuecklisteAusgabe",
                             {b.mnuStuecklisteAnzeigen, b.mnuInStueckliste});
-    mnuBerechnen_ =
-        menue(leiste->addMenu(QString()), "mnuBerechnen", {b.mnuNeuBerechnung, b.mnuVorschau});
+    mnuBerechnen_ = menue(leiste->addMenu(QString()), "mnuBerechnen",
+                          {b.mnuNeuBerechnung, b.mnuAlleBerechnen, b.mnuVorschau});
     mnuExport_ = menue(mnuBerechnen_->addMenu(QString()), "mnuErgebnisseExportieren",
                        {b.mnuDornDXFExport, b.mnuBewehrungDXFExport, b.mnuErgebnisseinDatei,
                         b.mnuErgebnisseinZwischenablage});
@@ -477,7 +479,10 @@ void TfrmHauptMaske::BefehleVerbinden() {
 
     connect(pnlEingaben_, &TEingabepanel::EingabeBegonnen, this,
             [this] { kommandos_->EingabenGeaendert(); });
-    connect(pnlEingaben_, &TEingabepanel::EingabeGeschrieben, this, [this] { SkizzeZeichnen(); });
+    connect(pnlEingaben_, &TEingabepanel::EingabeGeschrieben, this, [this] {
+        SkizzeZeichnen();
+        kommandos_->PositionGeaendertMelden();
+    });
     connect(pnlEingaben_, &TEingabepanel::AnwendungsfallGewechselt, this,
             [this](TAnwendungsfall fall) { AnwendungsfallFolgen(fall); });
     if (!bemessung_) {
@@ -774,12 +779,14 @@ void TfrmHauptMaske::DialogeVerbinden() {
         TfrmStueckliste fenster(zustand_, *drucker_, *fragen_, this);
         zustand_.Verlauf().ProjektAendern(tr("connector schedule"),
                                           [&](TKModell&) { fenster.exec(); });
+        kommandos_->PositionGeaendertMelden();
     });
     verbinde(b.mnuInStueckliste, [this] {
         if (zustand_.ErgebnisseGueltig()) {
             zustand_.Verlauf().ProjektAendern(tr("add to connector schedule"), [&](TKModell&) {
                 InStuecklisteAufnehmen(zustand_, *fragen_, sEditAktAnwendung_->text());
             });
+            kommandos_->PositionGeaendertMelden();
         }
     });
     verbinde(b.mnuDrucken, [this] { druck_->Drucken(); });
@@ -816,6 +823,7 @@ void TfrmHauptMaske::Bewehrung() {
         lvLastErgebnis_->ErgebnislisteFuellen(zustand_.Anwendung(), zustand_.Texte(),
                                               zustand_.Dezimaltrenner());
         SkizzeZeichnen();
+        kommandos_->PositionGeaendertMelden();
     };
     connect(&dialog, &TfrmBewehrung::ErgebnisseGeaendert, this, folgen);
     zustand_.Verlauf().PositionAendern(

@@ -43,6 +43,8 @@ class TEingabebaum;
 class TEingabepanel;
 class TErgebnisliste;
 class TSkizzenbild;
+class TProjektuebersicht;
+class Fortschritt;
 
 // The main window: holds the project, shows one position at a time and starts every command.
 // What the commands do to the project lives in Projektbefehle; this window shows the state and
@@ -76,6 +78,8 @@ public:
     bool BaumSichtbar() const;
     // The File menu's list of the projects opened or saved last.
     QMenu* ZuletztMenue() const { return mnuZuletzt_; }
+    // The table of every position (a dock of this window, hidden until asked for).
+    TProjektuebersicht* Projektuebersicht() const { return uebersicht_; }
 
     // The project file a drag carries: one local file ending in ".TRV" in any case; "" else.
     static QString GezogenesProjekt(const QMimeData* daten);
@@ -84,6 +88,8 @@ public:
     void Berechnen();
     void Vorschau();
     void Systemeingabe();
+    // "Calculate all positions", with a progress window (or the progress given).
+    void AlleBerechnen(Fortschritt* fortschritt = nullptr);
     // The current position's inputs were changed elsewhere (a dialog): its results are dropped,
     // every value goes into the controls and the window returns to input mode.
     void EingabenAnzeigen();
@@ -142,6 +148,7 @@ private:
     void Sicher(const std::function<void()>& befehl);
     void AnwendungsfallFolgen(TAnwendungsfall fall);
     void DialogeVerbinden();
+    void ProjektuebersichtEinrichten();
     void Bewehrung();
     // Page 1 of the result sheet as the preview shows it (empty outside result-sheet mode).
     QImage ErsteSeite() const;
@@ -197,6 +204,7 @@ private:
     QMenu* mnuHilfe_ = nullptr;
     QMenu* mnuZuletzt_ = nullptr;
     TfrmZoom* zoom_ = nullptr;
+    TProjektuebersicht* uebersicht_ = nullptr;
     QLabel* statusfelder_[3] = {nullptr, nullptr, nullptr};
 };
 

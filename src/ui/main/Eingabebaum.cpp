@@ -76,6 +76,8 @@ void TEingabebaum::EingabebaumAufbauen(const QString& projekt, int positionNr,
     projekt_ = Knoten(nullptr, tr("Project: ") + projekt, 30);
     Knoten(projekt_, tr("Add Position"), 21, b.mnuPositionHinzufuegen);
     Knoten(projekt_, tr("Delete Current Position"), 22, b.mnuPositionLoeschen);
+    Knoten(projekt_, tr("Project Overview"), 33, b.mnuProjektuebersicht);
+    Knoten(projekt_, tr("Calculate All Positions"), 35, b.mnuAlleBerechnen);
     positionen_ = Knoten(projekt_, tr("Current Positions"), 29);
     QTreeWidgetItem* erste =
         Knoten(positionen_, QStringLiteral("#%1: %2").arg(positionNr).arg(position), 28);

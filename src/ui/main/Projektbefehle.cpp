@@ -28,16 +28,23 @@ QString Programmtitel() {
 
 Projektbefehle::Projektbefehle(Projektzustand& zustand, Rueckfragen& fragen, QObject* eltern)
     : QObject(eltern), zustand_(zustand), fragen_(fragen) {
+    staende_.Uebernehmen(zustand_.Modell());
     StandMerken();
     // Undo and Redo return the window to the inputs the step restored.
+    // A restored calculated position counts as calculated with the inputs restored.
     connect(&zustand_.Verlauf(), &Aenderungsverlauf::Zurueckgesetzt, this, [this](int nr) {
         if (nr == 0) {
+            staende_.Uebernehmen(zustand_.Modell());
             AnsichtDesProjekts();
             emit ProjektErsetzt();
-        } else {
-            ModusDerPosition();
-            emit PositionGewechselt();
+            return;
         }
+        if (zustand_.Anwendung().Ergebnisse().Berechnet()) {
+            staende_.Berechnet(nr, zustand_.Anwendung());
+        }
+        ModusDerPosition();
+        emit PositionGewechselt();
+        emit PositionGeaendert(nr);
     });
 }
 
@@ -132,6 +139,7 @@ bool Projektbefehle::Neu() {
         return false;
     }
     zustand_.NeuesModell();
+    staende_.Uebernehmen(zustand_.Modell());
     zustand_.TextlistenNeuLaden();
     zustand_.Verlauf().Leeren();
     DateinameSetzen({});
@@ -192,6 +200,7 @@ void Projektbefehle::ProjektUebernehmen(std::unique_ptr<TKModell> modell, const 
     const bool ohneDatei = modell->FileName().empty();
     zustand_.ModellUebernehmen(std::move(modell));
     zustand_.Verlauf().Leeren();
+    staende_.Uebernehmen(zustand_.Modell());
     DateinameSetzen(ohneDatei ? QString() : datei);
     // A project read from a sheet has no file yet: it counts as changed until saved.
     if (ohneDatei) {
@@ -284,6 +293,7 @@ bool Projektbefehle::SpeichernUnter() {
 }
 
 void Projektbefehle::PositionHinzufuegen() {
+    const int k = zustand_.Modell().AktAnwendung();
     const int n = zustand_.Modell().AnzAnwendung();
     zustand_.Verlauf().ProjektAendern(tr("add position %1").arg(n + 1), [](TKModell& modell) {
         const int k = modell.AktAnwendung();
@@ -292,6 +302,7 @@ void Projektbefehle::PositionHinzufuegen() {
         modell.PositionKopieren(k, neu);
         modell.SetAktAnwendung(static_cast<std::uint16_t>(neu));
     });
+    staende_.Eingefuegt(n + 1, staende_.Abdruck(k));
     emit PositionHinzugefuegt(n + 1);
     PositionWaehlen(n + 1);
 }
@@ -310,6 +321,7 @@ bool Projektbefehle::PositionLoeschen() {
         }
         return false;
     }
+    staende_.Geloescht(nr);
     emit PositionGeloescht(nr);
     PositionWaehlen(modell.AnzAnwendung());
     return true;
@@ -319,6 +331,7 @@ void Projektbefehle::PositionWaehlen(int nr) {
     TKModell& modell = zustand_.Modell();
     nr = std::clamp(nr, 1, static_cast<int>(modell.AnzAnwendung()));
     modell.SetAktAnwendung(static_cast<std::uint16_t>(nr));
+    staende_.Abgleichen(modell);
     ModusDerPosition();
     emit PositionGewechselt();
 }
@@ -332,11 +345,32 @@ QStringList Projektbefehle::EingabenPruefen() {
     return hinweise;
 }
 
-void Projektbefehle::Rechnen() {
-    QStringList hinweise;
-    for (const std::string& text : zustand_.Anwendung().BemessungStarten()) {
+void Projektbefehle::PositionGeaendertMelden(int nr) {
+    emit PositionGeaendert(nr);
+}
+
+bool Projektbefehle::PositionBerechnen(int nr, QStringList& hinweise) {
+    hinweise.clear();
+    TKModell& modell = zustand_.Modell();
+    if (nr < 1 || nr > modell.AnzAnwendung()) {
+        return false;
+    }
+    TKAnwendung& anwendung = modell.Anwendung(nr);
+    for (const std::string& text : anwendung.BemessungStarten()) {
         hinweise << AlsText(text);
     }
+    staende_.Berechnet(nr, anwendung);
+    const bool berechnet = anwendung.Ergebnisse().Berechnet();
+    if (nr == modell.AktAnwendung()) {
+        modell.SetCalcFlag(berechnet);
+    }
+    emit PositionGeaendert(nr);
+    return berechnet;
+}
+
+void Projektbefehle::Rechnen() {
+    QStringList hinweise;
+    PositionBerechnen(zustand_.Modell().AktAnwendung(), hinweise);
     if (!hinweise.isEmpty()) {
         emit Rechenhinweise(hinweise);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/main/Projektzustand.h"
+#include "ui/main/Rechenstaende.h"
 
 #include <QObject>
 #include <QStringList>
@@ -23,6 +24,10 @@ public:
     Projektbefehle(Projektzustand& zustand, Rueckfragen& fragen, QObject* eltern = nullptr);
 
     Projektzustand& Zustand() { return zustand_; }
+    const Projektzustand& Zustand() const { return zustand_; }
+    // The inputs of every position at its last calculation.
+    const Rechenstaende& Staende() const { return staende_; }
+    TRechenstand Stand(int nr) const { return staende_.Stand(nr, zustand_.Modell().Anwendung(nr)); }
 
     // The window's display mode; changes nothing in the project. Input mode draws the input
     // sketch, the others the chosen result sketch.
@@ -74,6 +79,16 @@ public:
     // its dowel alignment hint is shown once per calculation.
     void DornWaehlen(int typ);
 
+    // Position nr was changed outside these commands (an input field, a dialog, the schedule):
+    // announces it to whoever shows the project's positions.
+    void PositionGeaendertMelden(int nr);
+    void PositionGeaendertMelden() { PositionGeaendertMelden(zustand_.Modell().AktAnwendung()); }
+    // The Calculation command on position nr, current or not, without changing the display:
+    // the checks and the calculation of the core (as trv-cli calc runs them). False with the
+    // messages in hinweise when the inputs are not plausible (the position is then left
+    // uncalculated); true with the calculation's notices, if any, in hinweise.
+    bool PositionBerechnen(int nr, QStringList& hinweise);
+
     // The plausibility checks; sets the project's CalcFlag and returns the failing messages.
     QStringList EingabenPruefen();
     // Calculation command after a successful field check: the plausibility checks, then the
@@ -88,7 +103,8 @@ signals:
     // The whole project was replaced (New, Open): positions, tree and fields follow, and the
     // window shows the current position.
     void ProjektErsetzt();
-    // Position nr was appended, or deleted (the later ones moved up by one).
+    // Position nr was appended, or deleted (the later ones moved up by one). An appended copy
+    // is announced while the position it was copied from is still the current one.
     void PositionHinzugefuegt(int nr);
     void PositionGeloescht(int nr);
     // Another position became current (or the current one was replaced).
@@ -96,6 +112,9 @@ signals:
     void DateinameGeaendert(const QString& anzeige);
     // A project file was opened or saved under this name.
     void ProjektdateiBenutzt(const QString& datei);
+    // Position nr changed (its inputs, results or schedule entries); the current position's
+    // changes through the main window's commands come with the view's change as well.
+    void PositionGeaendert(int nr);
     // Notices of a calculation run (not engineering failures: those are in the results).
     void Rechenhinweise(const QStringList& hinweise);
 
@@ -127,6 +146,7 @@ private:
 
     Projektzustand& zustand_;
     Rueckfragen& fragen_;
+    Rechenstaende staende_;
     std::optional<TDateistand> dateistand_;
     std::string gespeichert_; // Vergleichstext when last read or saved
 };
