@@ -1779,6 +1779,13 @@ Soll sie überschrieben werden?</translation>
     </message>
 </context>
 <context>
+    <name>trv::TSkizzenmenue</name>
+    <message>
+        <source>S&amp;ketch</source>
+        <translation>&amp;Grafik</translation>
+    </message>
+</context>
+<context>
     <name>trv::TStuecklistenExportDialog</name>
     <message>
         <source>Varnel - TRV / ZEDE Shear Connector - Export Connector Schedule</source>

@@ -1779,6 +1779,13 @@ Voulez-vous la remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>trv::TSkizzenmenue</name>
+    <message>
+        <source>S&amp;ketch</source>
+        <translation>Cro&amp;quis</translation>
+    </message>
+</context>
+<context>
     <name>trv::TStuecklistenExportDialog</name>
     <message>
         <source>Varnel - TRV / ZEDE Shear Connector - Export Connector Schedule</source>

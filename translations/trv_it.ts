@@ -917,7 +917,7 @@ Sovrascriverla?</translation>
     <message>
         <source>The arbitrary load profile needs at least two points. Please enter the load profile!</source>
         <comment>PlausiLastprofil</comment>
-        <translation>Il carico arbitrario richiede almeno due punti. Inserire l'andamento del carico!</translation>
+        <translation>Il carico arbitrario richiede almeno due punti. Inserire l&apos;andamento del carico!</translation>
     </message>
     <message>
         <source>The load needs more than %1 shear connectors in one row. These types cannot be arranged; choose a stronger type or divide the joint.</source>
@@ -1776,6 +1776,13 @@ Sovrascriverla?</translation>
     <message>
         <source>Using the help</source>
         <translation>Uso della guida</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TSkizzenmenue</name>
+    <message>
+        <source>S&amp;ketch</source>
+        <translation>Sc&amp;hizzo</translation>
     </message>
 </context>
 <context>

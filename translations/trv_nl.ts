@@ -1775,6 +1775,13 @@ Should this be overwritten?</source>
     </message>
 </context>
 <context>
+    <name>trv::TSkizzenmenue</name>
+    <message>
+        <source>S&amp;ketch</source>
+        <translation>Sch&amp;ets</translation>
+    </message>
+</context>
+<context>
     <name>trv::TStuecklistenExportDialog</name>
     <message>
         <source>Varnel - TRV / ZEDE Shear Connector - Export Connector Schedule</source>

@@ -36,6 +36,7 @@
 #include "ui/main/Projektbefehle.h"
 #include "ui/main/Rueckfragen.h"
 #include "ui/main/Skizzenbild.h"
+#include "ui/main/Skizzenmenue.h"
 #include "ui/main/Stuecklistenbefehl.h"
 #include "ui/main/Symbole.h"
 
@@ -110,6 +111,12 @@ constexpr const char* VersionText = "TRV - 1.0";
 
 QString AlsText(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// A header field shows the beginning of a long text, not its end where setText leaves the cursor.
+void KopftextSetzen(QLineEdit* feld, const QString& text) {
+    feld->setText(text);
+    feld->setCursorPosition(0);
 }
 
 } // namespace
@@ -357,6 +364,11 @@ void TfrmHauptMaske::MenueAufbauen() {
     if (!export_->isEmpty()) {
         ergebnisse->addMenu(export_);
     }
+    if (!mnuSkizze_) {
+        mnuSkizze_ = new TSkizzenmenue(b, this);
+    }
+    mnuSkizze_->Fuellen();
+    leiste->addMenu(mnuSkizze_);
     menue(tr("&Options"), {b.mnuOptionBemessung, b.mnuOptionEinstellungen})
         ->setObjectName(QStringLiteral("mnuOptionen"));
     menue(tr("&Help"), {b.mnuHilfeInhalt, b.mnuHilfeSuchen, b.mnuUeberHilfe, nullptr, b.mnuUeberTRV,
@@ -443,6 +455,7 @@ void TfrmHauptMaske::WerkzeugleisteAufbauen() {
         tbarErgebnisse_->addSeparator();
         tbarErgebnisse_->addAction(b.tbBewehrung);
     }
+    TSkizzenmenue::LeisteEinrichten(*tbarErgebnisse_, editPosition_, imgAnsicht_);
 }
 
 void TfrmHauptMaske::BefehleVerbinden() {
@@ -545,6 +558,10 @@ void TfrmHauptMaske::BefehleVerbinden() {
         zustand_.Anwendung().SetPosition(editPosition_->text().toStdString());
         tvMain_->BaumPositionSetzen(zustand_.Modell().AktAnwendung(), editPosition_->text());
     });
+    // Left, the fields show the beginning of their text again.
+    for (QLineEdit* feld : {editBauvorhaben_, editPosition_}) {
+        connect(feld, &QLineEdit::editingFinished, feld, [feld] { feld->setCursorPosition(0); });
+    }
 
     imgAnsicht_->SetZeichner([this](QPainter& maler, const QRect& rechteck) {
         const TKModell& modell = zustand_.Modell();
@@ -638,7 +655,7 @@ void TfrmHauptMaske::SpracheNeuAnzeigen() {
 void TfrmHauptMaske::ProjektAnzeigen() {
     const TKModell& modell = zustand_.Modell();
     DateinameAnzeigen(zustand_.DateinameAnzeige());
-    editBauvorhaben_->setText(AlsText(modell.Projektbeschreibung().Bauvorhaben()));
+    KopftextSetzen(editBauvorhaben_, AlsText(modell.Projektbeschreibung().Bauvorhaben()));
     BaumAufbauen();
     PositionsauswahlSetzen(modell.AnzAnwendung(), modell.AktAnwendung());
     PositionAnzeigen();
@@ -686,7 +703,7 @@ void TfrmHauptMaske::PositionAnzeigen() {
 }
 
 void TfrmHauptMaske::EingabenAnzeigen() {
-    editPosition_->setText(AlsText(zustand_.Anwendung().Position()));
+    KopftextSetzen(editPosition_, AlsText(zustand_.Anwendung().Position()));
     pnlEingaben_->EingabenAnzeigen();
     AnwendungsfallFolgen(zustand_.Anwendung().Anwendungsfall());
     kommandos_->AnzeigeModusSetzen(amEingabe);
@@ -780,7 +797,7 @@ void TfrmHauptMaske::DialogeVerbinden() {
     verbinde(b.mnuProjektdaten, [this] {
         if (ProjektdatenBearbeiten(this, zustand_)) {
             const QString projekt = AlsText(zustand_.Modell().Projektbeschreibung().Bauvorhaben());
-            editBauvorhaben_->setText(projekt);
+            KopftextSetzen(editBauvorhaben_, projekt);
             tvMain_->BaumProjektSetzen(projekt);
         }
     });
@@ -860,7 +877,8 @@ void TfrmHauptMaske::SkizzeWaehlen(int skizze) {
 }
 
 void TfrmHauptMaske::SkizzenMenueZeigen(const QPoint& position) {
-    if (!popmnuExpotieren_->isEmpty()) {
+    // The context-menu key may come as a key and as a menu request: one menu opens.
+    if (!popmnuExpotieren_->isEmpty() && !popmnuExpotieren_->isVisible()) {
         popmnuExpotieren_->popup(position);
     }
 }

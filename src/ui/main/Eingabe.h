@@ -42,6 +42,7 @@ class TEingabebaum;
 class TEingabepanel;
 class TErgebnisliste;
 class TSkizzenbild;
+class TSkizzenmenue;
 
 // The main window: holds the project, shows one position at a time and starts every command.
 // What the commands do to the project lives in Projektbefehle; this window shows the state and
@@ -173,6 +174,7 @@ private:
     TErgebnisliste* lvLastErgebnis_ = nullptr;
     TBlattansicht* scBoxErgebnisse_ = nullptr;
     QMenu* popmnuExpotieren_ = nullptr;
+    TSkizzenmenue* mnuSkizze_ = nullptr;
     TfrmBemessung* bemessung_ = nullptr;
     std::unique_ptr<QtFilterdialog> filterdialog_;
     std::unique_ptr<Bildexport> bildexport_;
