@@ -1777,6 +1777,10 @@ Soll sie überschrieben werden?</translation>
         <source>Using the help</source>
         <translation>Hilfe benutzen</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
 </context>
 <context>
     <name>trv::TSkizzenmenue</name>
@@ -2667,6 +2671,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Für die eingegebene Koordinate existiert bereits ein Wert!<byte value="xd"/>
 <byte value="xd"/>
  Soll er überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Pairs of values (x, q)</source>
+        <translation>Wertepaare (x, q)</translation>
     </message>
 </context>
 <context>

@@ -1777,6 +1777,10 @@ Should this be overwritten?</source>
         <source>Using the help</source>
         <translation>Uso de la ayuda</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
 </context>
 <context>
     <name>trv::TSkizzenmenue</name>
@@ -2667,6 +2671,10 @@ Do you want to replace it?</source>
         <translation>¡Ya existe un valor para la coordenada introducida!<byte value="xd"/>
 <byte value="xd"/>
  ¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Pairs of values (x, q)</source>
+        <translation>Pares de valores (x, q)</translation>
     </message>
 </context>
 <context>

@@ -1777,6 +1777,10 @@ Sovrascriverla?</translation>
         <source>Using the help</source>
         <translation>Uso della guida</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Pagina della guida</translation>
+    </message>
 </context>
 <context>
     <name>trv::TSkizzenmenue</name>
@@ -2667,6 +2671,10 @@ Sostituirlo?</translation>
         <translation>Esiste già un valore per la coordinata immessa!<byte value="xd"/>
 <byte value="xd"/>
  Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>Pairs of values (x, q)</source>
+        <translation>Coppie di valori (x, q)</translation>
     </message>
 </context>
 <context>

@@ -1773,6 +1773,10 @@ Should this be overwritten?</source>
         <source>Using the help</source>
         <translation>De help gebruiken</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Helppagina</translation>
+    </message>
 </context>
 <context>
     <name>trv::TSkizzenmenue</name>
@@ -2663,6 +2667,10 @@ Wilt u het bestand vervangen?</translation>
         <translation>Voor de ingevoerde coördinaat bestaat al een waarde!<byte value="xd"/>
 <byte value="xd"/>
  Moet deze worden overschreven?</translation>
+    </message>
+    <message>
+        <source>Pairs of values (x, q)</source>
+        <translation>Waardeparen (x, q)</translation>
     </message>
 </context>
 <context>
