@@ -1883,6 +1883,17 @@ Soll sie überschrieben werden?</translation>
         <source>Using the help</source>
         <translation>Hilfe benutzen</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TSkizzenmenue</name>
+    <message>
+        <source>S&amp;ketch</source>
+        <translation>&amp;Grafik</translation>
+    </message>
 </context>
 <context>
     <name>trv::TProjektuebersicht</name>
@@ -2980,6 +2991,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Für die eingegebene Koordinate existiert bereits ein Wert!<byte value="xd"/>
 <byte value="xd"/>
  Soll er überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Pairs of values (x, q)</source>
+        <translation>Wertepaare (x, q)</translation>
     </message>
 </context>
 <context>

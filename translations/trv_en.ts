@@ -1866,6 +1866,17 @@ Should this be overwritten?</source>
         <source>Using the help</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>trv::TSkizzenmenue</name>
+    <message>
+        <source>S&amp;ketch</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>trv::TProjektuebersicht</name>
@@ -2954,6 +2965,10 @@ Do you want to replace it?</source>
         <source>A value for the entered coordinate already exists!<byte value="xd"/>
 <byte value="xd"/>
  Should this be overwritten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs of values (x, q)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1883,6 +1883,17 @@ Should this be overwritten?</source>
         <source>Using the help</source>
         <translation>Uso de la ayuda</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TSkizzenmenue</name>
+    <message>
+        <source>S&amp;ketch</source>
+        <translation>Cro&amp;quis</translation>
+    </message>
 </context>
 <context>
     <name>trv::TProjektuebersicht</name>
@@ -2980,6 +2991,10 @@ Do you want to replace it?</source>
         <translation>¡Ya existe un valor para la coordenada introducida!<byte value="xd"/>
 <byte value="xd"/>
  ¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Pairs of values (x, q)</source>
+        <translation>Pares de valores (x, q)</translation>
     </message>
 </context>
 <context>

@@ -1883,6 +1883,17 @@ Voulez-vous la remplacer ?</translation>
         <source>Using the help</source>
         <translation>Utiliser l&apos;aide</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TSkizzenmenue</name>
+    <message>
+        <source>S&amp;ketch</source>
+        <translation>&amp;Esquisse</translation>
+    </message>
 </context>
 <context>
     <name>trv::TProjektuebersicht</name>
@@ -2980,6 +2991,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>Une valeur existe déjà pour l&apos;abscisse saisie !<byte value="xd"/>
 <byte value="xd"/>
  Voulez-vous la remplacer ?</translation>
+    </message>
+    <message>
+        <source>Pairs of values (x, q)</source>
+        <translation>Couples de valeurs (x, q)</translation>
     </message>
 </context>
 <context>

@@ -1883,6 +1883,17 @@ Sovrascriverla?</translation>
         <source>Using the help</source>
         <translation>Uso della guida</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Pagina della guida</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TSkizzenmenue</name>
+    <message>
+        <source>S&amp;ketch</source>
+        <translation>Sc&amp;hizzo</translation>
+    </message>
 </context>
 <context>
     <name>trv::TProjektuebersicht</name>
@@ -2499,7 +2510,7 @@ Il programma lavora con le impostazioni predefinite e non ne conserva le modific
     </message>
     <message>
         <source>E&amp;dit</source>
-        <translation>Modific&amp;he</translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>project data</source>
@@ -2980,6 +2991,10 @@ Sostituirlo?</translation>
         <translation>Esiste già un valore per la coordinata immessa!<byte value="xd"/>
 <byte value="xd"/>
  Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>Pairs of values (x, q)</source>
+        <translation>Coppie di valori (x, q)</translation>
     </message>
 </context>
 <context>

@@ -1879,6 +1879,17 @@ Should this be overwritten?</source>
         <source>Using the help</source>
         <translation>De help gebruiken</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Helppagina</translation>
+    </message>
+</context>
+<context>
+    <name>trv::TSkizzenmenue</name>
+    <message>
+        <source>S&amp;ketch</source>
+        <translation>Sch&amp;ets</translation>
+    </message>
 </context>
 <context>
     <name>trv::TProjektuebersicht</name>
@@ -2495,7 +2506,7 @@ Het programma werkt met de standaardinstellingen en bewaart geen wijzigingen daa
     </message>
     <message>
         <source>E&amp;dit</source>
-        <translation>Bew&amp;erken</translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>project data</source>
@@ -2976,6 +2987,10 @@ Wilt u het bestand vervangen?</translation>
         <translation>Voor de ingevoerde coördinaat bestaat al een waarde!<byte value="xd"/>
 <byte value="xd"/>
  Moet deze worden overschreven?</translation>
+    </message>
+    <message>
+        <source>Pairs of values (x, q)</source>
+        <translation>Waardeparen (x, q)</translation>
     </message>
 </context>
 <context>

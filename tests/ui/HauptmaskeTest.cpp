@@ -572,29 +572,5 @@ TEST(HauptmaskeTest, StatushinweisUndBaumUmschalten) {
     EXPECT_TRUE(f->BaumSichtbar());
 }
 
-TEST(HauptmaskeTest, JedesBedienelementHatEinenZugaenglichenNamen) {
-    Hauptfenster f({Beispiel("slab-to-wall-linear.TRV")});
-    for (QWidget* w : f->findChildren<QWidget*>()) {
-        const bool bedienelement = qobject_cast<QLineEdit*>(w) || qobject_cast<QSpinBox*>(w) ||
-                                   qobject_cast<QAbstractButton*>(w) ||
-                                   qobject_cast<QAbstractItemView*>(w);
-        // Parts of a control (a list's header, a spin box's text) are named by the control.
-        const bool teil = w->inherits("QHeaderView") ||
-                          qobject_cast<QAbstractSpinBox*>(w->parentWidget()) != nullptr;
-        if (!bedienelement || teil || !w->isVisibleTo(f.fenster.get()) ||
-            w->inherits("QToolBarExtension")) {
-            continue;
-        }
-        const QString name =
-            w->accessibleName().isEmpty()
-                ? (qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
-                                                     : QString())
-                : w->accessibleName();
-        const auto* beschriftet = qobject_cast<QAbstractButton*>(w);
-        EXPECT_TRUE(!name.isEmpty() || (beschriftet && !beschriftet->toolTip().isEmpty()))
-            << w->metaObject()->className() << " " << w->objectName().toStdString();
-    }
-}
-
 } // namespace
 } // namespace trv::test

@@ -208,6 +208,7 @@ void TfrmbeliebigeLast::retranslateUi() {
     meditxKoordinate_->setStatusTip(tr("Coordinates for entered load measured form the left"));
     meditxKoordinate_->setToolTip(meditxKoordinate_->statusTip());
     meditLastwert_->setAccessibleName(tr("Load value"));
+    sgQuerlastverlauf_->setAccessibleName(tr("Pairs of values (x, q)"));
     meditLastwert_->setStatusTip(tr("Value of loading at the position of the coordinate x"));
     meditLastwert_->setToolTip(meditLastwert_->statusTip());
     const auto hinweis = [](QWidget* w, const QString& kurz, const QString& lang) {

@@ -114,6 +114,12 @@ THilfefenster::THilfefenster(std::unique_ptr<Hilfesammlung> sammlung, QWidget* e
     connect(browser_, &QTextBrowser::forwardAvailable, vor_, &QAction::setEnabled);
     zurueck_->setEnabled(false);
     vor_->setEnabled(false);
+    // The window has no menu: its commands are reached by Tab.
+    for (QAction* a : leiste->actions()) {
+        if (QWidget* knopf = leiste->widgetForAction(a)) {
+            knopf->setFocusPolicy(Qt::TabFocus);
+        }
+    }
 
     resize(960, 680);
     retranslateUi();
@@ -184,6 +190,8 @@ void THilfefenster::retranslateUi() {
     zurueck_->setText(tr("Back"));
     vor_->setText(tr("Forward"));
     start_->setText(tr("Contents"));
+    browser_->setAccessibleName(tr("Help page"));
+    inhalt_->setAccessibleName(tr("Contents"));
     ueberHilfe_->setText(tr("Using the help"));
 }
 

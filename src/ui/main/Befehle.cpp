@@ -241,6 +241,14 @@ void Befehle::retranslateUi() {
     HinweisSetzen(mnuRueckgaengig, tr("undo|take back the last change"));
     HinweisSetzen(mnuWiederholen, tr("redo|make the change taken back again"));
     VerlaufBenennen(rueckgaengigName_, wiederholenName_);
+    // The sketches by their place on the sketch tool bar, and the two sketch commands used
+    // most; no text field or list takes these keys for itself.
+    tbAnsicht->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    tbDraufsicht->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    tbSchnitt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
+    tbReihenAnsicht->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_4));
+    tbBewehrung->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    popmnuInZwischenablage->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
 } // namespace trv

@@ -39,6 +39,7 @@
 #include "ui/main/Projektbefehle.h"
 #include "ui/main/Rueckfragen.h"
 #include "ui/main/Skizzenbild.h"
+#include "ui/main/Skizzenmenue.h"
 #include "ui/main/Stuecklistenbefehl.h"
 #include "ui/main/Symbole.h"
 
@@ -113,6 +114,12 @@ constexpr const char* VersionText = "TRV - 1.0";
 
 QString AlsText(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// A header field shows the beginning of a long text, not its end where setText leaves the cursor.
+void KopftextSetzen(QLineEdit* feld, const QString& text) {
+    feld->setText(text);
+    feld->setCursorPosition(0);
 }
 
 } // namespace
@@ -342,6 +349,8 @@ void TfrmHauptMaske::MenueAufbauen() {
     mnuExport_ = menue(mnuBerechnen_->addMenu(QString()), "mnuErgebnisseExportieren",
                        {b.mnuDornDXFExport, b.mnuBewehrungDXFExport, b.mnuErgebnisseinDatei,
                         b.mnuErgebnisseinZwischenablage});
+    mnuSkizze_ = new TSkizzenmenue(b, this);
+    leiste->addMenu(mnuSkizze_);
     mnuOptionen_ = menue(leiste->addMenu(QString()), "mnuOptionen",
                          {b.mnuOptionBemessung, b.mnuOptionEinstellungen});
     mnuHilfe_ = menue(leiste->addMenu(QString()), "mnuHilfe",
@@ -417,6 +426,7 @@ void TfrmHauptMaske::WerkzeugleisteAufbauen() {
     }
     tbarErgebnisse_->addSeparator();
     tbarErgebnisse_->addAction(b.tbBewehrung);
+    TSkizzenmenue::LeisteEinrichten(*tbarErgebnisse_, editPosition_, imgAnsicht_);
 }
 
 void TfrmHauptMaske::Verbinden(QAction* aktion, std::function<void()> befehl) {
@@ -534,6 +544,10 @@ void TfrmHauptMaske::BefehleVerbinden() {
         befehle_->VerlaufBenennen(v.KannRueckgaengig() ? v.RueckgaengigText() : QString(),
                                   v.KannWiederholen() ? v.WiederholenText() : QString());
     });
+    // Left, the fields show the beginning of their text again.
+    for (QLineEdit* feld : {editBauvorhaben_, editPosition_}) {
+        connect(feld, &QLineEdit::editingFinished, feld, [feld] { feld->setCursorPosition(0); });
+    }
 
     imgAnsicht_->SetZeichner([this](QPainter& maler, const QRect& rechteck) {
         const TKModell& modell = zustand_.Modell();
@@ -619,7 +633,7 @@ void TfrmHauptMaske::SpracheNeuAnzeigen() {
 void TfrmHauptMaske::ProjektAnzeigen() {
     const TKModell& modell = zustand_.Modell();
     DateinameAnzeigen(zustand_.DateinameAnzeige());
-    editBauvorhaben_->setText(AlsText(modell.Projektbeschreibung().Bauvorhaben()));
+    KopftextSetzen(editBauvorhaben_, AlsText(modell.Projektbeschreibung().Bauvorhaben()));
     BaumAufbauen();
     PositionsauswahlSetzen(modell.AnzAnwendung(), modell.AktAnwendung());
     AnsichtAnwenden();
@@ -667,7 +681,7 @@ void TfrmHauptMaske::PositionAnzeigen() {
 }
 
 void TfrmHauptMaske::FelderFuellen() {
-    editPosition_->setText(AlsText(zustand_.Anwendung().Position()));
+    KopftextSetzen(editPosition_, AlsText(zustand_.Anwendung().Position()));
     pnlEingaben_->EingabenAnzeigen();
     AnwendungsfallFolgen(zustand_.Anwendung().Anwendungsfall());
 }
@@ -751,7 +765,7 @@ void TfrmHauptMaske::DialogeVerbinden() {
             tr("project data"), [&](TKModell&) { ok = ProjektdatenBearbeiten(this, zustand_); });
         if (ok) {
             const QString projekt = AlsText(zustand_.Modell().Projektbeschreibung().Bauvorhaben());
-            editBauvorhaben_->setText(projekt);
+            KopftextSetzen(editBauvorhaben_, projekt);
             tvMain_->BaumProjektSetzen(projekt);
         }
     });
@@ -837,7 +851,8 @@ void TfrmHauptMaske::Bewehrung() {
 }
 
 void TfrmHauptMaske::SkizzenMenueZeigen(const QPoint& position) {
-    if (!popmnuExpotieren_->isEmpty()) {
+    // The context-menu key may come as a key and as a menu request: one menu opens.
+    if (!popmnuExpotieren_->isEmpty() && !popmnuExpotieren_->isVisible()) {
         popmnuExpotieren_->popup(position);
     }
 }

@@ -45,6 +45,7 @@ class TErgebnisliste;
 class TSkizzenbild;
 class TProjektuebersicht;
 class Fortschritt;
+class TSkizzenmenue;
 
 // The main window: holds the project, shows one position at a time and starts every command.
 // What the commands do to the project lives in Projektbefehle; this window shows the state and
@@ -186,6 +187,7 @@ private:
     TErgebnisliste* lvLastErgebnis_ = nullptr;
     TBlattansicht* scBoxErgebnisse_ = nullptr;
     QMenu* popmnuExpotieren_ = nullptr;
+    TSkizzenmenue* mnuSkizze_ = nullptr;
     TfrmBemessung* bemessung_ = nullptr;
     std::unique_ptr<QtFilterdialog> filterdialog_;
     std::unique_ptr<Bildexport> bildexport_;

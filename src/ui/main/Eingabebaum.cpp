@@ -6,7 +6,12 @@
 #include <QAction>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace trv {
 
@@ -149,6 +154,58 @@ void TEingabebaum::BaumProjektSetzen(const QString& text) {
     if (projekt_) {
         projekt_->setText(0, tr("Project: ") + text);
     }
+}
+
+int TEingabebaum::Tiefe(const QTreeWidgetItem* knoten) const {
+    int tiefe = 0;
+    for (const QTreeWidgetItem* k = knoten->parent(); k != nullptr; k = k->parent()) {
+        ++tiefe;
+    }
+    return tiefe;
+}
+
+int TEingabebaum::Textbreite(const QTreeWidgetItem* knoten) const {
+    // Indentation, the branch mark, the icon with its spacing and the text with the item's
+    // margins on both sides.
+    const int rand = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return (Tiefe(knoten) + (rootIsDecorated() ? 1 : 0)) * indentation() + iconSize().width() +
+           4 * rand + fontMetrics().horizontalAdvance(knoten->text(0));
+}
+
+int TEingabebaum::Befehlsbreite() const {
+    int breite = 0;
+    for (QTreeWidgetItemIterator it(const_cast<TEingabebaum*>(this)); *it; ++it) {
+        if (!(*it)->data(0, PositionRolle).isValid()) {
+            breite = std::max(breite, Textbreite(*it));
+        }
+    }
+    return breite + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+bool TEingabebaum::TextAbgeschnitten(const QTreeWidgetItem* knoten) const {
+    const QRect zeile = visualItemRect(knoten);
+    // The row's rectangle starts after the indentation; the text ends where the viewport does.
+    return Textbreite(knoten) - (Tiefe(knoten) + (rootIsDecorated() ? 1 : 0)) * indentation() >
+           viewport()->width() - zeile.left();
+}
+
+QString TEingabebaum::Tooltip(const QTreeWidgetItem* knoten) const {
+    const QString hinweis = knoten->toolTip(0);
+    if (!TextAbgeschnitten(knoten)) {
+        return hinweis;
+    }
+    return hinweis.isEmpty() ? knoten->text(0) : knoten->text(0) + QLatin1Char('\n') + hinweis;
+}
+
+bool TEingabebaum::viewportEvent(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::ToolTip) {
+        const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+        if (const QTreeWidgetItem* k = itemAt(hilfe->pos()); k && TextAbgeschnitten(k)) {
+            QToolTip::showText(hilfe->globalPos(), Tooltip(k), viewport(), visualItemRect(k));
+            return true;
+        }
+    }
+    return QTreeWidget::viewportEvent(ereignis);
 }
 
 int TEingabebaum::AnzahlPositionen() const {

@@ -33,6 +33,15 @@ public:
     void SystemeingabeZeigen(bool zeigen);
     void InStuecklisteZeigen(bool zeigen);
 
+    // The width (pixels) the tree needs to show every command node uncut, also in collapsed
+    // branches; position nodes hold the user's texts of any length and are left out.
+    int Befehlsbreite() const;
+    // Whether the node's text is cut at the tree's present width.
+    bool TextAbgeschnitten(const QTreeWidgetItem* knoten) const;
+    // The tool tip of the node: its whole text (with its hint) while the text is cut, else
+    // its hint alone.
+    QString Tooltip(const QTreeWidgetItem* knoten) const;
+
     int AnzahlPositionen() const;
     // The node of a command, or nullptr while it is not in the tree.
     QTreeWidgetItem* KnotenVon(const QAction* aktion) const;
@@ -43,8 +52,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    // A node whose text is cut shows its whole text as its tool tip.
+    bool viewportEvent(QEvent* ereignis) override;
 
 private:
+    int Tiefe(const QTreeWidgetItem* knoten) const;
+    int Textbreite(const QTreeWidgetItem* knoten) const;
     QTreeWidgetItem* Knoten(QTreeWidgetItem* eltern, const QString& text, int bild,
                             QAction* aktion = nullptr);
     void KnotenAusfuehren(QTreeWidgetItem* knoten);

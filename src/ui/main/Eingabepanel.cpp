@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -714,6 +715,12 @@ void TEingabepanel::BelastungsfallGeklickt(int knopf) {
             emit EingabeGeschrieben();
         }
     });
+}
+
+QSize TEingabepanel::minimumSizeHint() const {
+    const int breite = widget()->minimumSizeHint().width() +
+                       verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return {breite, QScrollArea::minimumSizeHint().height()};
 }
 
 TfrmbeliebigeLast& TEingabepanel::LastprofilDialog() {

@@ -65,6 +65,10 @@ public:
     // The first control in the focus order.
     QWidget* ErstesFeld() const;
 
+    // Never narrower than the fields at their smallest: the panel scrolls only vertically, and
+    // a narrow window takes its room from the sketch first.
+    QSize minimumSizeHint() const override;
+
 signals:
     // The user changed a control while results were shown: the window returns to input mode
     // (the results are no longer valid). Sent once, before the value is checked.

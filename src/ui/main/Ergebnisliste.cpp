@@ -9,6 +9,10 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
+
+#include <algorithm>
+#include <array>
 
 namespace trv {
 
@@ -31,11 +35,12 @@ TErgebnisliste::TErgebnisliste(QWidget* eltern) : QTreeWidget(eltern) {
     setIconSize(QSize(16, 16));
     viewport()->setCursor(Qt::PointingHandCursor);
     header()->setSectionsClickable(false);
-    header()->setStretchLastSection(true);
+    header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setDefaultAlignment(Qt::AlignCenter);
-    setColumnWidth(Dorn, 90);
-    setColumnWidth(Anzahl, 30);
+    header()->setMinimumSectionSize(24);
+    // Long status texts are cut at their end; the whole text is the cell's tool tip.
+    setTextElideMode(Qt::ElideRight);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* neu, QTreeWidgetItem*) {
                 if (neu) {
@@ -51,6 +56,7 @@ void TErgebnisliste::retranslateUi() {
     setAccessibleName(tr("Overview of the calculation"));
     setToolTip(tr("Overview of the calculation"));
     setStatusTip(tr("Overview of the calculation results"));
+    SpaltenAnpassen();
 }
 
 void TErgebnisliste::ErgebnislisteFuellen(const TKAnwendung& anwendung, const TKTextlisten& texte,
@@ -75,9 +81,11 @@ void TErgebnisliste::ErgebnislisteFuellen(const TKAnwendung& anwendung, const TK
             text(Ausnutzung, ZahlFest(e.EtaQ(), 2, trenner));
             text(Anzahl, std::to_string(ergebnisse.GetAnzDorn(i)));
             text(Bemerkung, TKTextlisten::Text(texte.StatusKurz(), e.Status()));
+            zeile->setToolTip(Bemerkung, zeile->text(Bemerkung));
             zeile->setIcon(Dorn, StatusSymbol(e.Status()));
         }
     }
+    SpaltenAnpassen();
     const int akt = DornTypBegrenzt(ergebnisse.AktDorn());
     QTreeWidgetItem* gewaehlt = topLevelItem(akt);
     setCurrentItem(gewaehlt);
@@ -93,14 +101,46 @@ void TErgebnisliste::changeEvent(QEvent* ereignis) {
 
 void TErgebnisliste::resizeEvent(QResizeEvent* ereignis) {
     QTreeWidget::resizeEvent(ereignis);
-    // The five number columns share what the name, count and remark columns leave.
-    const int rest = viewport()->width() - 90 - 30;
-    const int breite = std::max(48, rest / 7);
+    SpaltenAnpassen();
+}
+
+QSize TErgebnisliste::minimumSizeHint() const {
+    return {std::max(mindestbreite_, QTreeWidget::minimumSizeHint().width()),
+            QTreeWidget::minimumSizeHint().height()};
+}
+
+void TErgebnisliste::SpaltenAnpassen() {
     const QFontMetrics kopf(header()->font());
-    for (int s : {Asx, Asy, Widerstand, Ausnutzung}) {
-        // Never narrower than the column's head ("Vsd/VRd").
-        setColumnWidth(s, std::max(breite, kopf.horizontalAdvance(headerItem()->text(s)) + 14));
+    const QFontMetrics zeilen(font());
+    const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 8;
+    std::array<int, AnzahlSpalten> noetig{};
+    for (int s = 0; s < AnzahlSpalten; ++s) {
+        int breite = kopf.horizontalAdvance(headerItem()->text(s));
+        for (int i = 0; i < topLevelItemCount(); ++i) {
+            breite = std::max(breite, zeilen.horizontalAdvance(topLevelItem(i)->text(s)));
+        }
+        noetig[static_cast<std::size_t>(s)] = breite + rand;
     }
+    noetig[Dorn] += iconSize().width() + 6;
+    // The remarks need room for their head at least; what is left beyond goes to the numbers.
+    int belegt = noetig[Bemerkung];
+    for (int s = Dorn; s < Bemerkung; ++s) {
+        belegt += noetig[static_cast<std::size_t>(s)];
+    }
+    const int mindestbreite =
+        belegt + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (mindestbreite != mindestbreite_) {
+        mindestbreite_ = mindestbreite;
+        updateGeometry();
+    }
+    const int frei = viewport()->width() - belegt;
+    const int zuschlag = frei > 0 ? std::min(frei / 6, 40) : 0;
+    int links = 0;
+    for (int s = Dorn; s < Bemerkung; ++s) {
+        setColumnWidth(s, noetig[static_cast<std::size_t>(s)] + (s == Dorn ? 0 : zuschlag));
+        links += columnWidth(s);
+    }
+    setColumnWidth(Bemerkung, std::max(noetig[Bemerkung], viewport()->width() - links));
 }
 
 } // namespace trv

@@ -23,6 +23,9 @@ public:
     void ErgebnislisteFuellen(const TKAnwendung& anwendung, const TKTextlisten& texte,
                               char dezimaltrenner);
 
+    // Wide enough for every column with its texts: the window around keeps the list whole.
+    QSize minimumSizeHint() const override;
+
 signals:
     // Row typ (0..13) became selected.
     void TypGewaehlt(int typ);
@@ -30,6 +33,13 @@ signals:
 protected:
     void changeEvent(QEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    // Every column as wide as its head and its widest text, the number columns with what room
+    // is left to spare; the remarks take the rest, so all columns fit a narrow window.
+    void SpaltenAnpassen();
+
+    int mindestbreite_ = 0;
 };
 
 } // namespace trv

@@ -1,8 +1,11 @@
 #include "ui/main/Skizzenbild.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace trv {
 
@@ -11,6 +14,7 @@ TSkizzenbild::TSkizzenbild(QWidget* eltern) : QWidget(eltern) {
     setMinimumSize(200, 150);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TSkizzenbild::SetZeichner(Zeichner zeichner) {
@@ -54,6 +58,13 @@ void TSkizzenbild::paintEvent(QPaintEvent*) {
         return;
     }
     maler.drawImage(QPoint(0, 0), bild_);
+    if (hasFocus()) {
+        // Drawn over the picture, never into it: copies and exports stay without it.
+        QStyleOptionFocusRect rahmen;
+        rahmen.initFrom(this);
+        rahmen.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, &maler, this);
+    }
 }
 
 void TSkizzenbild::resizeEvent(QResizeEvent*) {
@@ -69,7 +80,35 @@ void TSkizzenbild::mousePressEvent(QMouseEvent* ereignis) {
 }
 
 void TSkizzenbild::contextMenuEvent(QContextMenuEvent* ereignis) {
-    emit MenueGewuenscht(ereignis->globalPos());
+    // From the keyboard the mouse may be anywhere: the menu opens over the picture.
+    emit MenueGewuenscht(ereignis->reason() == QContextMenuEvent::Keyboard ? Mitte()
+                                                                           : ereignis->globalPos());
+}
+
+void TSkizzenbild::keyPressEvent(QKeyEvent* ereignis) {
+    const bool menuetaste =
+        ereignis->key() == Qt::Key_Menu && ereignis->modifiers() == Qt::NoModifier;
+    const bool umschaltF10 =
+        ereignis->key() == Qt::Key_F10 && ereignis->modifiers() == Qt::ShiftModifier;
+    if (menuetaste || umschaltF10) {
+        emit MenueGewuenscht(Mitte());
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}
+
+void TSkizzenbild::focusInEvent(QFocusEvent* ereignis) {
+    QWidget::focusInEvent(ereignis);
+    update();
+}
+
+void TSkizzenbild::focusOutEvent(QFocusEvent* ereignis) {
+    QWidget::focusOutEvent(ereignis);
+    update();
+}
+
+QPoint TSkizzenbild::Mitte() const {
+    return mapToGlobal(rect().center());
 }
 
 } // namespace trv

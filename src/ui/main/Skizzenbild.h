@@ -10,7 +10,8 @@ namespace trv {
 // The sketch image of the main window: the sketch is drawn anew into the widget's size on
 // every resize and redraw request, at the screen's device pixel ratio so it stays sharp.
 // A left or middle button press asks for the pop-up menu at the mouse position, as the right
-// button does.
+// button does. The picture takes the keyboard focus (Tab or a click); the context-menu key and
+// Shift+F10 then ask for the menu in its middle.
 class TSkizzenbild : public QWidget {
     Q_OBJECT
 public:
@@ -35,9 +36,13 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
     void Rendern();
+    QPoint Mitte() const;
 
     Zeichner zeichner_;
     QImage bild_;
