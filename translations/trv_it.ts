@@ -2510,7 +2510,7 @@ Il programma lavora con le impostazioni predefinite e non ne conserva le modific
     </message>
     <message>
         <source>E&amp;dit</source>
-        <translation>Modifica</translation>
+        <translation>Cam&amp;biamenti</translation>
     </message>
     <message>
         <source>project data</source>

@@ -2506,7 +2506,7 @@ Het programma werkt met de standaardinstellingen en bewaart geen wijzigingen daa
     </message>
     <message>
         <source>E&amp;dit</source>
-        <translation>Bewerken</translation>
+        <translation>Wijzi&amp;gen</translation>
     </message>
     <message>
         <source>project data</source>

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStatusTipEvent>
@@ -573,4 +574,34 @@ TEST(HauptmaskeTest, StatushinweisUndBaumUmschalten) {
 }
 
 } // namespace
+
+// Looking at a project changes nothing in it: switching positions and sketches, the result
+// sheet and back, and a change of the language (which retitles the menus built once).
+TEST(HauptmaskeTest, AnsehenAendertNichtsUndDieMenuesBleiben) {
+    Hauptfenster f({Beispiel("several-positions-with-schedule.TRV")});
+    f->show();
+    ASSERT_EQ(f->Zustand().Modus(), amUebersicht);
+    const int gewaehlt = f->Zustand().Anwendung().Ergebnisse().AktDorn();
+    const QList<QAction*> menues = f->menuBar()->actions();
+    for (int nr : {2, 3, 1}) {
+        f->PositionsAuswahl()->setValue(nr);
+        f->Aktionen().tbDraufsicht->trigger();
+        f->Aktionen().mnuVorschau->trigger();
+        ASSERT_EQ(f->Zustand().Modus(), amErgebnisblatt);
+        f->Aktionen().mnuSystemeingabe->trigger();
+        f->Aktionen().tbAnsicht->trigger();
+    }
+    EXPECT_EQ(f->Zustand().Modell().AktAnwendung(), 1);
+    EXPECT_EQ(f->Zustand().Modus(), amUebersicht);
+    EXPECT_EQ(f->Zustand().Anwendung().Ergebnisse().AktDorn(), gewaehlt);
+    EXPECT_FALSE(f->Kommandos().Geaendert());
+    EXPECT_FALSE(f->Aktionen().mnuRueckgaengig->isEnabled());
+
+    QEvent sprache(QEvent::LanguageChange);
+    QApplication::sendEvent(f.fenster.get(), &sprache);
+    EXPECT_EQ(f->menuBar()->actions(), menues);
+    EXPECT_EQ(f->menuBar()->actions().at(1)->text(), QStringLiteral("E&dit"));
+    EXPECT_FALSE(f->Kommandos().Geaendert());
+}
+
 } // namespace trv::test

@@ -199,6 +199,33 @@ TEST(ProjektuebersichtTest, FuenfzigPositionenSortierenOeffnenAendernAlleBerechn
     EXPECT_EQ(Ergebniszahlen(f->Zustand().Modell().Anwendung(nr)),
               Ergebniszahlen(allein.Anwendung(nr)));
     EXPECT_NE(Ergebniszahlen(f->Zustand().Modell().Anwendung(nr)), vorher);
+
+    // Undo names the change and takes it back with the results it had: the old length, its
+    // old results, the overview following, and the project as it was opened.
+    QAction& rueckgaengig = *f->Aktionen().mnuRueckgaengig;
+    ASSERT_TRUE(rueckgaengig.isEnabled());
+    EXPECT_TRUE(rueckgaengig.text().startsWith(QStringLiteral("&Undo: ")));
+    EXPECT_TRUE(rueckgaengig.text().contains(QStringLiteral("2500 mm")))
+        << rueckgaengig.text().toStdString();
+    QTest::keyClick(f.fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+    const TKAnwendung& zurueck = f->Zustand().Modell().Anwendung(nr);
+    EXPECT_EQ(f->Zustand().Modell().AktAnwendung(), nr);
+    EXPECT_NE(zurueck.Geometrie().Fugenlaenge(), 2500);
+    EXPECT_EQ(Ergebniszahlen(zurueck), vorher);
+    EXPECT_EQ(Stand(zeilen, zeileVon(nr)), static_cast<int>(TRechenstand::Berechnet));
+    EXPECT_EQ(f->Eingaben()->Feld(TFeld::Fugenlaenge)->text(),
+              QString::number(zurueck.Geometrie().Fugenlaenge()));
+    EXPECT_FALSE(rueckgaengig.isEnabled());
+    EXPECT_FALSE(f->Kommandos().Geaendert());
+
+    // Redo makes the change again, without results that belong to other inputs.
+    QAction& wiederholen = *f->Aktionen().mnuWiederholen;
+    ASSERT_TRUE(wiederholen.isEnabled());
+    QTest::keyClick(f.fenster.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(f->Zustand().Modell().Anwendung(nr).Geometrie().Fugenlaenge(), 2500);
+    EXPECT_FALSE(f->Zustand().Modell().Anwendung(nr).Ergebnisse().Berechnet());
+    EXPECT_EQ(f->Zustand().Modus(), amEingabe);
+    EXPECT_TRUE(f->Kommandos().Geaendert());
 }
 
 TEST(ProjektuebersichtTest, AlleBerechnenGleichtDerRechnungJederPositionAllein) {

@@ -102,9 +102,13 @@ bool Aenderungsverlauf::PositionAendern(const QString& name,
                                         const std::function<void(TKAnwendung&)>& aenderung,
                                         Art art) {
     TKAnwendung& anwendung = zustand_.Anwendung();
-    const std::string vorherText = anwendung.Abdruck();
-    TKAnwendung vorher = anwendung.Abzug();
+    const int nr = zustand_.Modell().AktAnwendung();
+    std::optional<Vormerkung> vorgemerkt = std::exchange(vorgemerkt_, std::nullopt);
+    TKAnwendung vorher =
+        vorgemerkt && vorgemerkt->Nr == nr ? vorgemerkt->Position->Abzug() : anwendung.Abzug();
+    const std::string vorherText = vorher.Abdruck();
     aenderung(anwendung);
+    vorgemerkt_.reset(); // an edit begun inside the change belongs to it
     // A change that replaced the project (a dialog opened another file) is no step of it.
     if (&zustand_.Anwendung() != &anwendung || anwendung.Abdruck() == vorherText) {
         return false;
@@ -113,8 +117,8 @@ bool Aenderungsverlauf::PositionAendern(const QString& name,
     if (art == Art::Eingabe) {
         anwendung.Ergebnisse().SetBerechnet(false);
     }
-    stapel_.push(new Positionsschritt(name, zustand_, *this, zustand_.Modell().AktAnwendung(),
-                                      std::move(vorher), anwendung.Abzug()));
+    stapel_.push(
+        new Positionsschritt(name, zustand_, *this, nr, std::move(vorher), anwendung.Abzug()));
     return true;
 }
 
@@ -134,6 +138,13 @@ bool Aenderungsverlauf::ProjektAendern(const QString& name,
     return true;
 }
 
+void Aenderungsverlauf::Vormerken() {
+    if (!vorgemerkt_) {
+        vorgemerkt_ = Vormerkung{zustand_.Modell().AktAnwendung(),
+                                 std::make_unique<TKAnwendung>(zustand_.Anwendung().Abzug())};
+    }
+}
+
 void Aenderungsverlauf::Rueckgaengig() {
     stapel_.undo();
 }
@@ -143,6 +154,7 @@ void Aenderungsverlauf::Wiederholen() {
 }
 
 void Aenderungsverlauf::Leeren() {
+    vorgemerkt_.reset();
     stapel_.clear();
 }
 

@@ -5,6 +5,8 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace trv {
 
@@ -30,6 +32,11 @@ public:
     // "joint length 5000 mm") when it changed the position. True when it did.
     bool PositionAendern(const QString& name, const std::function<void(TKAnwendung&)>& aenderung,
                          Art art = Art::Eingabe);
+    // An edit of the current position begins (the first key typed into a field): the step
+    // its end records starts from the position as it is now, before typing dropped its
+    // results. A second call before the step is recorded changes nothing.
+    void Vormerken();
+
     // The same for a change that may reach beyond the current position.
     bool ProjektAendern(const QString& name, const std::function<void(TKModell&)>& aenderung);
 
@@ -51,6 +58,11 @@ signals:
 private:
     Projektzustand& zustand_;
     QUndoStack stapel_;
+    struct Vormerkung {
+        int Nr;
+        std::unique_ptr<TKAnwendung> Position;
+    };
+    std::optional<Vormerkung> vorgemerkt_;
 };
 
 } // namespace trv

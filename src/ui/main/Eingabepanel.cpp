@@ -536,6 +536,7 @@ QString TEingabepanel::AuswahlName(const QLabel* label, const QComboBox* auswahl
 
 void TEingabepanel::Begonnen() {
     if (zustand_.Modus() != amEingabe) {
+        zustand_.Verlauf().Vormerken();
         emit EingabeBegonnen();
     }
 }

@@ -49,13 +49,16 @@ Projektbefehle::Projektbefehle(Projektzustand& zustand, Rueckfragen& fragen, QOb
 }
 
 std::string Projektbefehle::Vergleichstext() const {
-    // What the engineer saves, without where the window stands: moving to another position
-    // or sketch is no change of the project.
+    // What the engineer saves, without where the window stands and what the last check of
+    // the current position gave: moving to another position is no change of the project.
     TKModell& modell = zustand_.Modell();
     const std::uint16_t aktuell = modell.AktAnwendung();
+    const bool geprueft = modell.CalcFlag();
     modell.SetAktAnwendung(1);
+    modell.SetCalcFlag(false);
     std::string text = modell.ProjektText();
     modell.SetAktAnwendung(aktuell);
+    modell.SetCalcFlag(geprueft);
     return text;
 }
 
