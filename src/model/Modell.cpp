@@ -154,6 +154,17 @@ bool TKModell::PositionLoeschen(int k, std::string* meldung) {
     return true;
 }
 
+bool TKModell::PositionEinfuegen(int k, const TKAnwendung& inhalt) {
+    const int n = static_cast<int>(anwendungen_.size());
+    if (k < 1 || k > n + 1 || n >= 65535) {
+        return false;
+    }
+    auto neu = std::make_unique<TKAnwendung>(ini_);
+    neu->InhaltUebernehmen(inhalt);
+    anwendungen_.insert(anwendungen_.begin() + (k - 1), std::move(neu));
+    return true;
+}
+
 void TKModell::SetLandAusSprache(int sprachkennung) {
     const std::uint8_t land = LandAusSprache(sprachkennung);
     for (auto& a : anwendungen_) {

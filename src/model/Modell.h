@@ -181,6 +181,10 @@ public:
     // message for a k outside 1..AnzAnwendung. An AktAnwendung beyond the new count is set
     // to the new last position.
     bool PositionLoeschen(int k, std::string* meldung = nullptr);
+    // Inserts a position with the contents of inhalt at place k (1..AnzAnwendung + 1); the
+    // following positions move down, keeping their labels. False, and no change, for a k
+    // outside that range or a project that has the most positions a file can hold.
+    bool PositionEinfuegen(int k, const TKAnwendung& inhalt);
     // AktLand of every position from the language identifier.
     void SetLandAusSprache(int sprachkennung);
 

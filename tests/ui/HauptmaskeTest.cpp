@@ -604,4 +604,45 @@ TEST(HauptmaskeTest, AnsehenAendertNichtsUndDieMenuesBleiben) {
     EXPECT_FALSE(f->Kommandos().Geaendert());
 }
 
+// Adding and deleting positions are steps of their own: Undo gives back the deleted position
+// at its place and takes the added one out, Redo does both again.
+TEST(HauptmaskeTest, HinzufuegenUndLoeschenLassenSichZuruecknehmen) {
+    Hauptfenster f({Beispiel("several-positions-with-schedule.TRV")});
+    const TKModell* m = &f->Zustand().Modell();
+    const auto texte = [&] {
+        std::vector<std::string> t;
+        for (int i = 1; i <= f->Zustand().Modell().AnzAnwendung(); ++i) {
+            t.push_back(f->Zustand().Modell().Anwendung(i).Position());
+        }
+        return t;
+    };
+    const std::vector<std::string> anfang = texte();
+    f->PositionsAuswahl()->setValue(2);
+    f->Aktionen().mnuPositionHinzufuegen->trigger();
+    ASSERT_EQ(m->AnzAnwendung(), 5);
+    f->PositionsAuswahl()->setValue(2);
+    f->Aktionen().mnuPositionLoeschen->trigger();
+    ASSERT_EQ(f->Zustand().Modell().AnzAnwendung(), 4);
+    EXPECT_TRUE(f->Aktionen().mnuRueckgaengig->text().startsWith(
+        QStringLiteral("&Undo: delete position ")));
+
+    f->Aktionen().mnuRueckgaengig->trigger();
+    std::vector<std::string> mitKopie = anfang;
+    mitKopie.push_back("5");
+    EXPECT_EQ(texte(), mitKopie);
+    EXPECT_EQ(f->Zustand().Modell().AktAnwendung(), 2);
+    EXPECT_EQ(f->Baum()->AnzahlPositionen(), 5);
+    f->Aktionen().mnuRueckgaengig->trigger();
+    EXPECT_EQ(texte(), anfang);
+    EXPECT_EQ(f->Baum()->AnzahlPositionen(), 4);
+    EXPECT_EQ(f->PositionsAuswahl()->maximum(), 4);
+    EXPECT_FALSE(f->Kommandos().Geaendert());
+
+    f->Aktionen().mnuWiederholen->trigger();
+    f->Aktionen().mnuWiederholen->trigger();
+    EXPECT_EQ(f->Zustand().Modell().AnzAnwendung(), 4);
+    EXPECT_EQ(f->Zustand().Modell().Anwendung(2).Position(), anfang[2]);
+    EXPECT_TRUE(f->Kommandos().Geaendert());
+}
+
 } // namespace trv::test

@@ -89,6 +89,38 @@ private:
     Stand nachher_;
 };
 
+// A position inserted into or taken out of the list.
+class Listenschritt final : public Schritt {
+public:
+    Listenschritt(const QString& name, Projektzustand& zustand, Aenderungsverlauf& verlauf,
+                  bool eingefuegt, int nr, TKAnwendung position, int aktuellVorher,
+                  int aktuellNachher)
+        : Schritt(name), zustand_(zustand), verlauf_(verlauf), eingefuegt_(eingefuegt), nr_(nr),
+          position_(std::move(position)), vorher_(aktuellVorher), nachher_(aktuellNachher) {}
+
+protected:
+    void Setzen(bool vorher) override {
+        TKModell& modell = zustand_.Modell();
+        // Undo of an insertion and redo of a deletion take the position out again.
+        if (eingefuegt_ != vorher) {
+            modell.PositionEinfuegen(nr_, position_);
+        } else {
+            modell.PositionLoeschen(nr_);
+        }
+        modell.SetAktAnwendung(static_cast<std::uint16_t>(vorher ? vorher_ : nachher_));
+        emit verlauf_.Zurueckgesetzt(0);
+    }
+
+private:
+    Projektzustand& zustand_;
+    Aenderungsverlauf& verlauf_;
+    bool eingefuegt_;
+    int nr_;
+    TKAnwendung position_;
+    int vorher_;
+    int nachher_;
+};
+
 } // namespace
 
 Aenderungsverlauf::Aenderungsverlauf(Projektzustand& zustand, QObject* eltern)
@@ -135,6 +167,26 @@ bool Aenderungsverlauf::ProjektAendern(const QString& name,
         return false;
     }
     stapel_.push(new Projektschritt(name, zustand_, *this, std::move(vorher), std::move(nachher)));
+    return true;
+}
+
+void Aenderungsverlauf::PositionEingefuegt(const QString& name, int nr, int aktuellVorher) {
+    vorgemerkt_.reset();
+    TKModell& modell = zustand_.Modell();
+    stapel_.push(new Listenschritt(name, zustand_, *this, true, nr, modell.Anwendung(nr).Abzug(),
+                                   aktuellVorher, modell.AktAnwendung()));
+}
+
+bool Aenderungsverlauf::PositionLoeschen(const QString& name, int nr, std::string* meldung) {
+    vorgemerkt_.reset();
+    TKModell& modell = zustand_.Modell();
+    const int vorher = modell.AktAnwendung();
+    TKAnwendung position = modell.Anwendung(nr).Abzug();
+    if (!modell.PositionLoeschen(nr, meldung)) {
+        return false;
+    }
+    stapel_.push(new Listenschritt(name, zustand_, *this, false, nr, std::move(position), vorher,
+                                   modell.AktAnwendung()));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace trv {
 
@@ -39,6 +40,13 @@ public:
 
     // The same for a change that may reach beyond the current position.
     bool ProjektAendern(const QString& name, const std::function<void(TKModell&)>& aenderung);
+
+    // Adding and deleting a position: the step keeps that position alone, so that a project of
+    // thousands of positions adds and deletes as fast as one of three. Position nr was just
+    // inserted (Add Position; aktuellVorher was current before) / is deleted here, with the
+    // model's refusal in meldung.
+    void PositionEingefuegt(const QString& name, int nr, int aktuellVorher);
+    bool PositionLoeschen(const QString& name, int nr, std::string* meldung);
 
     bool KannRueckgaengig() const { return stapel_.canUndo(); }
     bool KannWiederholen() const { return stapel_.canRedo(); }

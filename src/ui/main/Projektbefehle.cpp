@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 namespace trv {
 
@@ -63,11 +64,11 @@ std::string Projektbefehle::Vergleichstext() const {
 }
 
 void Projektbefehle::StandMerken() {
-    gespeichert_ = Vergleichstext();
+    gespeichert_ = std::hash<std::string>{}(Vergleichstext());
 }
 
 bool Projektbefehle::Geaendert() const {
-    return Vergleichstext() != gespeichert_;
+    return !gespeichert_ || std::hash<std::string>{}(Vergleichstext()) != *gespeichert_;
 }
 
 void Projektbefehle::Rueckgaengig() {
@@ -207,7 +208,7 @@ void Projektbefehle::ProjektUebernehmen(std::unique_ptr<TKModell> modell, const 
     DateinameSetzen(ohneDatei ? QString() : datei);
     // A project read from a sheet has no file yet: it counts as changed until saved.
     if (ohneDatei) {
-        gespeichert_.clear();
+        gespeichert_.reset();
     } else {
         StandMerken();
     }
@@ -296,15 +297,12 @@ bool Projektbefehle::SpeichernUnter() {
 }
 
 void Projektbefehle::PositionHinzufuegen() {
-    const int k = zustand_.Modell().AktAnwendung();
-    const int n = zustand_.Modell().AnzAnwendung();
-    zustand_.Verlauf().ProjektAendern(tr("add position %1").arg(n + 1), [](TKModell& modell) {
-        const int k = modell.AktAnwendung();
-        const int neu = modell.AnzAnwendung() + 1;
-        modell.SetAnzAnwendung(neu);
-        modell.PositionKopieren(k, neu);
-        modell.SetAktAnwendung(static_cast<std::uint16_t>(neu));
-    });
+    TKModell& modell = zustand_.Modell();
+    const int k = modell.AktAnwendung();
+    const int n = modell.AnzAnwendung();
+    modell.SetAnzAnwendung(n + 1);
+    modell.PositionKopieren(k, n + 1);
+    zustand_.Verlauf().PositionEingefuegt(tr("add position %1").arg(n + 1), n + 1, k);
     staende_.Eingefuegt(n + 1, staende_.Abdruck(k));
     emit PositionHinzugefuegt(n + 1);
     PositionWaehlen(n + 1);
@@ -314,11 +312,8 @@ bool Projektbefehle::PositionLoeschen() {
     TKModell& modell = zustand_.Modell();
     const int nr = modell.AktAnwendung();
     std::string meldung;
-    bool geloescht = false;
-    zustand_.Verlauf().ProjektAendern(
-        tr("delete position %1").arg(AlsText(zustand_.Anwendung().Position())),
-        [&](TKModell& m) { geloescht = m.PositionLoeschen(nr, &meldung); });
-    if (!geloescht) {
+    if (!zustand_.Verlauf().PositionLoeschen(
+            tr("delete position %1").arg(AlsText(zustand_.Anwendung().Position())), nr, &meldung)) {
         if (!meldung.empty()) {
             fragen_.Meldung(AlsText(meldung));
         }

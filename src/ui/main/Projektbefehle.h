@@ -148,7 +148,8 @@ private:
     Rueckfragen& fragen_;
     Rechenstaende staende_;
     std::optional<TDateistand> dateistand_;
-    std::string gespeichert_; // Vergleichstext when last read or saved
+    // A hash of Vergleichstext when last read or saved (none: never saved).
+    std::optional<std::size_t> gespeichert_;
 };
 
 // The caption of the program's windows, file dialogs and messages.
