@@ -139,10 +139,11 @@ bool Aenderungsverlauf::PositionAendern(const QString& name,
     TKAnwendung vorher =
         vorgemerkt && vorgemerkt->Nr == nr ? vorgemerkt->Position->Abzug() : anwendung.Abzug();
     const std::string vorherText = vorher.Abdruck();
+    const unsigned projekt = projekt_;
     aenderung(anwendung);
     vorgemerkt_.reset(); // an edit begun inside the change belongs to it
     // A change that replaced the project (a dialog opened another file) is no step of it.
-    if (&zustand_.Anwendung() != &anwendung || anwendung.Abdruck() == vorherText) {
+    if (projekt_ != projekt || anwendung.Abdruck() == vorherText) {
         return false;
     }
     // Part of the step, so that Redo does not bring back results of other inputs.
@@ -158,8 +159,9 @@ bool Aenderungsverlauf::ProjektAendern(const QString& name,
                                        const std::function<void(TKModell&)>& aenderung) {
     TKModell& modell = zustand_.Modell();
     Projektschritt::Stand vorher{modell.ProjektText(), modell.AktAnwendung()};
+    const unsigned projekt = projekt_;
     aenderung(modell);
-    if (&zustand_.Modell() != &modell) {
+    if (projekt_ != projekt) {
         return false;
     }
     Projektschritt::Stand nachher{modell.ProjektText(), modell.AktAnwendung()};
@@ -206,6 +208,7 @@ void Aenderungsverlauf::Wiederholen() {
 }
 
 void Aenderungsverlauf::Leeren() {
+    ++projekt_;
     vorgemerkt_.reset();
     stapel_.clear();
 }

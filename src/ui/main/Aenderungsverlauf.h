@@ -71,6 +71,8 @@ private:
         std::unique_ptr<TKAnwendung> Position;
     };
     std::optional<Vormerkung> vorgemerkt_;
+    // Counts the projects: a change during which another project came is no step of it.
+    unsigned projekt_ = 0;
 };
 
 } // namespace trv
