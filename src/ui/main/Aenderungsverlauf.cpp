@@ -1,5 +1,6 @@
 #include "ui/main/Aenderungsverlauf.h"
 
+#include "model/Eingabestand.h"
 #include "model/Modell.h"
 #include "ui/main/Projektzustand.h"
 
@@ -138,12 +139,17 @@ bool Aenderungsverlauf::PositionAendern(const QString& name,
     std::optional<Vormerkung> vorgemerkt = std::exchange(vorgemerkt_, std::nullopt);
     TKAnwendung vorher =
         vorgemerkt && vorgemerkt->Nr == nr ? vorgemerkt->Position->Abzug() : anwendung.Abzug();
-    const std::string vorherText = vorher.Abdruck();
+    // An input change is seen in the inputs' fingerprint; the others (the position's text,
+    // the reinforcement) in everything the file keeps of the position, which costs more.
+    const auto stand = [art](const TKAnwendung& a) {
+        return art == Art::Eingabe ? std::to_string(EingabenFingerabdruck(a)) : a.Abdruck();
+    };
+    const std::string vorherStand = stand(vorher);
     const unsigned projekt = projekt_;
     aenderung(anwendung);
     vorgemerkt_.reset(); // an edit begun inside the change belongs to it
     // A change that replaced the project (a dialog opened another file) is no step of it.
-    if (projekt_ != projekt || anwendung.Abdruck() == vorherText) {
+    if (projekt_ != projekt || stand(anwendung) == vorherStand) {
         return false;
     }
     // Part of the step, so that Redo does not bring back results of other inputs.
