@@ -502,36 +502,40 @@ bool TEingabepanel::Aendern(const QString& name,
     return zustand_.Verlauf().PositionAendern(name, aenderung);
 }
 
+namespace {
+
+// A caption as a step's name reads it: without its mnemonic, a closing colon or unit brackets.
+QString Beschriftung(QString text) {
+    text.remove(QLatin1Char('&')).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char(':'))) {
+        text.chop(1);
+    }
+    return text.trimmed();
+}
+
+// Name and value with a blank between, the value left out when empty.
+QString MitWert(const QString& name, const QString& wert) {
+    return wert.isEmpty() ? name : name + QLatin1Char(' ') + wert;
+}
+
+} // namespace
+
 QString TEingabepanel::FeldName(TFeld feld) const {
     // "joint length 5000 mm": the caption as the panel shows it, the value typed, the unit.
     const QLabel* label = feldLabels_[Index(feld)];
-    QString name =
-        (label ? label->text() : Feld(feld)->accessibleName()).remove(QLatin1Char('&')).trimmed();
-    if (name.endsWith(QLatin1Char(':'))) {
-        name.chop(1);
-    }
-    name += QLatin1Char(' ') + Feld(feld)->text().trimmed();
-    if (const QLabel* einheit = einheiten_[Index(feld)]) {
-        QString e = einheit->text();
-        e.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-        if (!e.trimmed().isEmpty()) {
-            name += QLatin1Char(' ') + e.trimmed();
-        }
-    }
-    return name;
+    const QLabel* einheit = einheiten_[Index(feld)];
+    return MitWert(MitWert(Beschriftung(label ? label->text() : Feld(feld)->accessibleName()),
+                           Feld(feld)->text().trimmed()),
+                   einheit ? Beschriftung(einheit->text()) : QString());
 }
 
 QString TEingabepanel::KnopfName(const QAbstractButton* knopf) const {
-    const QString text = knopf->text().isEmpty() ? knopf->toolTip() : knopf->text();
-    return QString(text).remove(QLatin1Char('&')).trimmed();
+    return Beschriftung(knopf->text().isEmpty() ? knopf->toolTip() : knopf->text());
 }
 
 QString TEingabepanel::AuswahlName(const QLabel* label, const QComboBox* auswahl) const {
-    QString name = label->text().remove(QLatin1Char('&')).trimmed();
-    if (name.endsWith(QLatin1Char(':'))) {
-        name.chop(1);
-    }
-    return name + QLatin1Char(' ') + auswahl->currentText();
+    return MitWert(Beschriftung(label->text()), auswahl->currentText());
 }
 
 void TEingabepanel::Begonnen() {

@@ -31,8 +31,8 @@ Projektbefehle::Projektbefehle(Projektzustand& zustand, Rueckfragen& fragen, QOb
     : QObject(eltern), zustand_(zustand), fragen_(fragen) {
     staende_.Uebernehmen(zustand_.Modell());
     StandMerken();
-    // Undo and Redo return the window to the inputs the step restored.
-    // A restored calculated position counts as calculated with the inputs restored.
+    // Undo and Redo show what the step restored; a restored calculated position counts as
+    // calculated with the inputs restored.
     connect(&zustand_.Verlauf(), &Aenderungsverlauf::Zurueckgesetzt, this, [this](int nr) {
         if (nr == 0) {
             staende_.Uebernehmen(zustand_.Modell());
@@ -98,15 +98,16 @@ void Projektbefehle::AnsichtBeenden() {
     zustand_.Ansicht().Beenden();
 }
 
+TAnzeigeModus Projektbefehle::ModusDerErgebnisse() const {
+    return zustand_.Anwendung().Ergebnisse().Berechnet() ? amUebersicht : amEingabe;
+}
+
 void Projektbefehle::ModusDerPosition() {
-    const bool berechnet = zustand_.Anwendung().Ergebnisse().Berechnet();
-    AnzeigeModusSetzen(berechnet ? amUebersicht : amEingabe);
+    AnzeigeModusSetzen(ModusDerErgebnisse());
 }
 
 void Projektbefehle::AnsichtDesProjekts() {
-    const TKModell& modell = zustand_.Modell();
-    const bool berechnet = zustand_.Anwendung().Ergebnisse().Berechnet();
-    zustand_.Ansicht().Setzen(berechnet ? amUebersicht : amEingabe, modell.ErgebnisAnzeige());
+    zustand_.Ansicht().Setzen(ModusDerErgebnisse(), zustand_.Modell().ErgebnisAnzeige());
 }
 
 void Projektbefehle::DateinameSetzen(const QString& datei) {

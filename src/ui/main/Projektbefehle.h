@@ -126,6 +126,7 @@ private:
     bool SpeichernAls(const QString& datei);
     void DateinameSetzen(const QString& datei);
     // The current position's results decide: overview when calculated, else input.
+    TAnzeigeModus ModusDerErgebnisse() const;
     void ModusDerPosition();
     // A project just replaced: the mode its current position's results give, and the result
     // sketch its file stored.
