@@ -16,12 +16,15 @@ cat > "$work/ablauf.sh" <<SCRIPT
 set -eu
 "$trv" "$work/projekt.TRV" > "$work/trv.log" 2>&1 &
 pid=\$!
-for i in \$(seq 1 100); do
+# The first start on a fresh machine also starts the accessibility bus: allow for a loaded machine.
+fenster=
+for i in \$(seq 1 600); do
+  kill -0 \$pid 2>/dev/null || { echo "trv ended before its start window appeared"; exit 1; }
   fenster=\$(xdotool search --onlyvisible --name "Varnel - TRV" 2>/dev/null | head -1 || true)
   [ -n "\$fenster" ] && break
   sleep 0.1
 done
-[ -n "\$fenster" ] || { echo "the start window did not appear"; kill \$pid; exit 1; }
+[ -n "\$fenster" ] || { echo "the start window did not appear within 60 s"; kill \$pid; exit 1; }
 sleep 1
 xdotool windowfocus --sync "\$fenster"
 xdotool key Return
@@ -32,7 +35,7 @@ wait \$pid 2>/dev/null || true
 exit \$status
 SCRIPT
 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/ablauf.sh" 2> "$work/fehler.log" \
-  || { echo "reading through AT-SPI failed"; tail -20 "$work/gelesen.txt" "$work/fehler.log" "$work/trv.log"; exit 1; }
+  || { echo "reading through AT-SPI failed"; tail -n 20 "$work/gelesen.txt" "$work/fehler.log" "$work/trv.log"; exit 1; }
 cat "$work/gelesen.txt"
 erwartet=(
   "row 0 checked|Single connector at column corner|6|1|TRV 30|6"

@@ -21,12 +21,13 @@ set -eu
 "$trv" "$projekt" > "$work/trv.log" 2>&1 &
 pid=\$!
 warten() { # window title pattern
-  for i in \$(seq 1 100); do
+  for i in \$(seq 1 600); do
+    kill -0 \$pid 2>/dev/null || { echo "trv ended while waiting for '\$1'"; exit 1; }
     fenster=\$(xdotool search --onlyvisible --name "\$1" 2>/dev/null | head -1 || true)
     [ -n "\$fenster" ] && return 0
     sleep 0.1
   done
-  echo "window '\$1' did not appear"; kill \$pid; exit 1
+  echo "window '\$1' did not appear within 60 s"; kill \$pid; exit 1
 }
 warten "Varnel - TRV"
 sleep 1
