@@ -22,6 +22,8 @@ namespace {
 
 using trv::TAnwendungsfall;
 using trv::TBelastungsfall;
+using trv::TBetonguete;
+using trv::TFugenbreite;
 using trv::TKAnwendung;
 using trv::TKBelastung;
 using trv::TKGeometrie;
@@ -63,7 +65,7 @@ void Einzeldorn(TKAnwendung& a, double gk, double qk) {
     g.SetRandRechts(true);
     g.SetBauteilRandLinks(250);
     g.SetBauteilRandRechts(400);
-    g.SetFugenbreite(2);
+    g.SetFugenbreite(TFugenbreite::F20);
     Platte(a, 300);
     TKBelastung& b = a.BelastungDesign();
     b.SetBelastungsfall(TBelastungsfall::Punktlast);
@@ -77,7 +79,7 @@ void PlatteAnPlatte(TKAnwendung& a, double gk, double qk) {
     a.SetPosition("Slab to slab, 6 m, constant load");
     Reihe(a, TAnwendungsfall::PlattePlatte, 6000);
     Platte(a, 250);
-    a.Geometrie().SetFugenbreite(3);
+    a.Geometrie().SetFugenbreite(TFugenbreite::F30);
     Linienlast(a, gk, qk, gk, qk);
 }
 
@@ -87,8 +89,8 @@ void PlatteAnWand(TKAnwendung& a, double gk, double qk) {
     Reihe(a, TAnwendungsfall::PlatteWand, 4500);
     Platte(a, 280);
     a.Geometrie().SetWandDicke(300);
-    a.Geometrie().SetFugenbreite(2);
-    a.SetBetonguete(2);
+    a.Geometrie().SetFugenbreite(TFugenbreite::F20);
+    a.SetBetonguete(TBetonguete::C25_30);
     Linienlast(a, gk, qk, gk / 4, qk / 4);
 }
 

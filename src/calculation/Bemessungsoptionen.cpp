@@ -11,7 +11,7 @@ namespace trv {
 
 TEingabeFehler BemessungsoptionenUebernehmen(TKAnwendung& a, const TKIniDatei& ini,
                                              int maxDornabstand, const std::string& gammaMsText,
-                                             int stahlguete, char dezimaltrenner) {
+                                             TStahlguete stahlguete, char dezimaltrenner) {
     const std::optional<double> zahl = EingabeZahl(gammaMsText, dezimaltrenner);
     const double gamma = zahl.value_or(GammaMsErsatz);
     if (gamma < einstellung::GammaMs.Min) {
@@ -21,12 +21,11 @@ TEingabeFehler BemessungsoptionenUebernehmen(TKAnwendung& a, const TKIniDatei& i
         return TEingabeFehler::ZuGross;
     }
     maxDornabstand = std::clamp(maxDornabstand, 0, 1);
-    stahlguete = std::clamp(stahlguete, 0, 1);
     a.SetMaxDornabstand(static_cast<std::uint8_t>(maxDornabstand));
     a.SetGammaMs(gamma);
-    a.SetStahlguete(static_cast<std::uint8_t>(stahlguete));
+    a.SetStahlguete(stahlguete);
     SchreibeInt(ini, einstellung::Bemessung, maxDornabstand);
-    SchreibeInt(ini, einstellung::Stahlguete, stahlguete);
+    SchreibeInt(ini, einstellung::Stahlguete, CodeZahl(stahlguete));
     SchreibeFloat(ini, einstellung::GammaMs, gamma);
     return TEingabeFehler::Keiner;
 }

@@ -26,7 +26,7 @@ long double XFlaeche(long double fs, const TKBewehrungsDaten& b, long double a) 
 
 } // namespace
 
-TKBewehrungsDaten BewehrungsDatenFuer(const TKDornDaten& dd, int stahl, int guete) {
+TKBewehrungsDaten BewehrungsDatenFuer(const TKDornDaten& dd, TStahlguete stahl, TBetonguete guete) {
     const int typ = dd.DornIndex();
     TKBewehrungsDaten b;
     b.fyd = static_cast<long double>(StahlFyk(stahl)) / StahlGammaS(stahl);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Codes.h"
+
 #include <vector>
 
 namespace trv {
@@ -36,7 +38,7 @@ struct TKBewehrungsDaten {
 // The type's values from catalog record dd (bars and dimensions from the record, spacing
 // rows and margins from the catalog) and the steel grade stahl and concrete grade guete;
 // the position and result values are left for the caller.
-TKBewehrungsDaten BewehrungsDatenFuer(const TKDornDaten& dd, int stahl, int guete);
+TKBewehrungsDaten BewehrungsDatenFuer(const TKDornDaten& dd, TStahlguete stahl, TBetonguete guete);
 
 // Force the required areas are designed for: the resistance or the actual load (kN).
 double Bemessungskraft(const TKBewehrungsDaten& b);

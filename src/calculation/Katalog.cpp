@@ -89,13 +89,13 @@ constexpr std::array<std::array<bool, AnzFugenbreiten>, AnzDornGroessen> kFugeZu
 
 // Materials.
 constexpr std::array<double, AnzFugenbreiten> kFugenbreiten{0, 10, 20, 30, 40, 50, 60};
-constexpr std::array<double, AnzBetongueten> kBetonFestigkeit{15, 20, 25, 30};
-constexpr std::array<double, AnzBetongueten> kTauRd{0.22, 0.26, 0.30, 0.34};
-constexpr std::array<double, AnzBetongueten> kVerbundspannung{1.9, 2.1, 2.4, 2.7};
-constexpr std::array<const char*, AnzStahlgueten> kStahlNamen{"500 N/mm\u00b2",
+constexpr std::array<double, CodeAnzahl<TBetonguete>> kBetonFestigkeit{15, 20, 25, 30};
+constexpr std::array<double, CodeAnzahl<TBetonguete>> kTauRd{0.22, 0.26, 0.30, 0.34};
+constexpr std::array<double, CodeAnzahl<TBetonguete>> kVerbundspannung{1.9, 2.1, 2.4, 2.7};
+constexpr std::array<const char*, CodeAnzahl<TStahlguete>> kStahlNamen{"500 N/mm\u00b2",
                                                               "450 N/mm\u00b2"};
-constexpr std::array<double, AnzStahlgueten> kStahlFyk{500, 450};
-constexpr std::array<double, AnzStahlgueten> kStahlGammaS{1.15, 1.15};
+constexpr std::array<double, CodeAnzahl<TStahlguete>> kStahlFyk{500, 450};
+constexpr std::array<double, CodeAnzahl<TStahlguete>> kStahlGammaS{1.15, 1.15};
 constexpr std::array<int, AnzStaebe> kStabDurchmesser{6, 8, 10, 12, 14, 16, 20, 25, 28};
 constexpr std::array<double, AnzStaebe> kStabQuerschnitt{28.3, 50.3, 78.5, 113.1, 154,
                                                          201,  314,  491,  616};
@@ -124,6 +124,11 @@ double Serienwert(const ProSerie& t, int typ) {
 
 template <typename T, std::size_t N> T Tabellenwert(const std::array<T, N>& t, int i) {
     return t[static_cast<std::size_t>(Begrenzt(i, static_cast<int>(N)))];
+}
+
+// The row of a table by code (a table per code has one entry per value of it).
+template <typename T, class E> T Codewert(const std::array<T, CodeAnzahl<E>>& t, E code) {
+    return Tabellenwert(t, CodeZahl(code));
 }
 
 } // namespace
@@ -196,37 +201,34 @@ double DickeMinKatalog(int typ) {
     return Groessenwert(kDickeMin, typ);
 }
 
-double FRdStahlKatalog(int typ, int fuge) {
-    return Tabellenwert(kFRdStahl[static_cast<std::size_t>(Groesse(typ))], fuge);
+double FRdStahlKatalog(int typ, TFugenbreite fuge) {
+    return Codewert(kFRdStahl[static_cast<std::size_t>(Groesse(typ))], fuge);
 }
 
-bool FugenbreiteZulaessig(int typ, int fuge) {
-    if (fuge < 0 || fuge >= AnzFugenbreiten) {
-        return false;
-    }
-    return kFugeZulaessig[static_cast<std::size_t>(Groesse(typ))][static_cast<std::size_t>(fuge)];
+bool FugenbreiteZulaessig(int typ, TFugenbreite fuge) {
+    return Codewert(kFugeZulaessig[static_cast<std::size_t>(Groesse(typ))], fuge);
 }
 
-double Fugenbreiten(int fuge) {
-    return Tabellenwert(kFugenbreiten, fuge);
+double Fugenbreiten(TFugenbreite fuge) {
+    return Codewert(kFugenbreiten, fuge);
 }
-double BetonFestigkeit(int guete) {
-    return Tabellenwert(kBetonFestigkeit, guete);
+double BetonFestigkeit(TBetonguete guete) {
+    return Codewert(kBetonFestigkeit, guete);
 }
-double TauRd(int guete) {
-    return Tabellenwert(kTauRd, guete);
+double TauRd(TBetonguete guete) {
+    return Codewert(kTauRd, guete);
 }
-double Verbundspannung(int guete) {
-    return Tabellenwert(kVerbundspannung, guete);
+double Verbundspannung(TBetonguete guete) {
+    return Codewert(kVerbundspannung, guete);
 }
-std::string StahlNamen(int stahl) {
-    return Tabellenwert(kStahlNamen, stahl);
+std::string StahlNamen(TStahlguete stahl) {
+    return Codewert(kStahlNamen, stahl);
 }
-double StahlFyk(int stahl) {
-    return Tabellenwert(kStahlFyk, stahl);
+double StahlFyk(TStahlguete stahl) {
+    return Codewert(kStahlFyk, stahl);
 }
-double StahlGammaS(int stahl) {
-    return Tabellenwert(kStahlGammaS, stahl);
+double StahlGammaS(TStahlguete stahl) {
+    return Codewert(kStahlGammaS, stahl);
 }
 double StabDurchmesser(int stab) {
     return Tabellenwert(kStabDurchmesser, stab);

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/Codes.h"
+
 namespace trv {
 
 // Connector types: index 0..13 in catalog order everywhere (results, project file, lists,
@@ -13,10 +15,8 @@ namespace trv {
 // 7..13 the same sizes of the second series ("ZEDE").
 inline constexpr int AnzDornTypen = 14;
 inline constexpr int AnzDornGroessen = 7;
-inline constexpr int AnzFugenbreiten = 7; // joint width index 0..6 = 0, 10, ..., 60 mm
-inline constexpr int AnzBetongueten = 4;  // C16/20, C20/25, C25/30, C30/37
-inline constexpr int AnzStahlgueten = 2;  // 500 N/mm², 450 N/mm²
-inline constexpr int AnzStaebe = 9;       // reinforcing bar diameters 6..28 mm
+inline constexpr int AnzFugenbreiten = CodeAnzahl<TFugenbreite>; // 0, 10, ..., 60 mm
+inline constexpr int AnzStaebe = 9; // reinforcing bar diameters 6..28 mm
 
 // Index guards of the catalog. Every lookup by index below clamps its index into the valid
 // range (a type index above 13 reads type 13, a negative one type 0), so a damaged value
@@ -49,24 +49,22 @@ double AbstandBewY1(int typ);       // further y-bar spacings, mm
 double PlattenHoeheKatalog(int typ);
 double DornDurchmesserKatalog(int typ);
 double DickeMinKatalog(int typ);
-// Tabulated steel resistance of type typ at joint width index fuge (0..6), kN. Both indexes
-// clamped.
-double FRdStahlKatalog(int typ, int fuge);
+// Tabulated steel resistance of type typ at the joint width, kN (type index clamped).
+double FRdStahlKatalog(int typ, TFugenbreite fuge);
 
-// Whether the joint width with index fuge (0..6) is permitted for the type. A joint width
-// index outside 0..6 is never permitted.
-bool FugenbreiteZulaessig(int typ, int fuge);
+// Whether the joint width is permitted for the type.
+bool FugenbreiteZulaessig(int typ, TFugenbreite fuge);
 
-// Material tables (index clamped into its range).
-double Fugenbreiten(int fuge);     // joint width, mm, for index 0..6
-double BetonFestigkeit(int guete); // N/mm², grade 0..3 (15 for the first grade, not 16)
-double TauRd(int guete);           // basic shear strength of the punching check, N/mm²
-double Verbundspannung(int guete); // bond stress of the y bars, N/mm²
-std::string StahlNamen(int stahl); // "500 N/mm²", "450 N/mm²"
-double StahlFyk(int stahl);        // N/mm²
-double StahlGammaS(int stahl);     // partial safety factor of the reinforcement
-double StabDurchmesser(int stab);  // mm, bar index 0..8
-double StabQuerschnitt(int stab);  // mm², area of one bar, bar index 0..8
+// Material tables.
+double Fugenbreiten(TFugenbreite fuge);    // joint width, mm
+double BetonFestigkeit(TBetonguete guete); // N/mm² (15 for C16/20, not 16)
+double TauRd(TBetonguete guete);           // basic shear strength of the punching check, N/mm²
+double Verbundspannung(TBetonguete guete); // bond stress of the y bars, N/mm²
+std::string StahlNamen(TStahlguete stahl); // "500 N/mm²", "450 N/mm²"
+double StahlFyk(TStahlguete stahl);        // N/mm²
+double StahlGammaS(TStahlguete stahl);     // partial safety factor of the reinforcement
+double StabDurchmesser(int stab);          // mm, bar index 0..8
+double StabQuerschnitt(int stab);          // mm², area of one bar, bar index 0..8
 // Position of a bar diameter (mm) in the bar table; a diameter not in the table gives 0
 // (the 6 mm bar), as old project files may carry any value.
 int StabIndex(int durchmesser);

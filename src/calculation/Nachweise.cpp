@@ -40,8 +40,8 @@ void Melden(TKStatus& s, std::uint16_t code) {
 
 } // namespace
 
-TKWiderstandsDaten WiderstandsDatenFuer(const TKDornDaten& dd, int fuge, double gammaMs, int guete,
-                                        double h) {
+TKWiderstandsDaten WiderstandsDatenFuer(const TKDornDaten& dd, TFugenbreite fuge, double gammaMs,
+                                        TBetonguete guete, double h) {
     const int typ = dd.DornIndex();
     TKWiderstandsDaten w;
     w.DornDurchmesser = dd.DornDurchmesser();

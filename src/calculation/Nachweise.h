@@ -42,10 +42,10 @@ struct TKWiderstandsDaten {
 };
 
 // The resistance inputs of the type of catalog record dd (dimensions from the record, design
-// constants from the catalog) in a position with joint width index fuge, partial factor
-// gammaMs, concrete grade index guete and slab thickness h (mm).
-TKWiderstandsDaten WiderstandsDatenFuer(const TKDornDaten& dd, int fuge, double gammaMs, int guete,
-                                        double h);
+// constants from the catalog) in a position with joint width fuge, partial factor gammaMs,
+// concrete grade guete and slab thickness h (mm).
+TKWiderstandsDaten WiderstandsDatenFuer(const TKDornDaten& dd, TFugenbreite fuge, double gammaMs,
+                                        TBetonguete guete, double h);
 
 // Steel resistance: the dowel in shear and bending with bearing inside the sleeve, limited by
 // the sleeve plate. Besides the resistance the last pass gives three values the concrete check

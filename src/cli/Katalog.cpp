@@ -48,7 +48,7 @@ int KatalogAusgeben(const Argumente& args, std::ostream& out, std::ostream& err)
         {"Type", 9},   {"dowel", 7},  {"d min", 7},   {"e std", 7}, {"c std", 7},
         {"plate", 9},  {"sleeve", 9}, {"opening", 9}, {"L sl.", 7}, {"embed", 7},
         {"x bars", 8}, {"y bars", 8}, {"t sheet", 9}};
-    for (int f = 0; f < AnzFugenbreiten; ++f) {
+    for (const TFugenbreite f : AlleCodes<TFugenbreite>()) {
         kopf.emplace_back("f=" + Zahl(Fugenbreiten(f)), 8);
     }
     Zeile(out, kopf);
@@ -68,9 +68,9 @@ int KatalogAusgeben(const Argumente& args, std::ostream& out, std::ostream& err)
             {Staebe(d.AnzahlBewX(), d.DurchmesserBewX()), 8},
             {Staebe(d.AnzahlBewY(), d.DurchmesserBewY()), 8},
             {Zahl(d.Blechdicke()), 9}};
-        for (int f = 0; f < AnzFugenbreiten; ++f) {
+        for (const TFugenbreite f : AlleCodes<TFugenbreite>()) {
             // A joint width the type does not permit is marked, its tabulated value kept.
-            const std::string wert = Zahl(d.FRdStahlTabelle()[static_cast<std::size_t>(f)]);
+            const std::string wert = Zahl(d.FRdStahlTabelle()[CodeZahl(f)]);
             zeile.emplace_back(FugenbreiteZulaessig(typ, f) ? wert : "(" + wert + ")", 8);
         }
         Zeile(out, zeile);

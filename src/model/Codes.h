@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -38,6 +40,15 @@ enum class TSkizze : std::uint8_t {
     Keine = 5,
 };
 
+// The concrete strength class, by the catalog's grades.
+enum class TBetonguete : std::uint8_t { C16_20 = 0, C20_25 = 1, C25_30 = 2, C30_37 = 3 };
+
+// The characteristic yield strength of the reinforcing steel.
+enum class TStahlguete : std::uint8_t { B500 = 0, B450 = 1 };
+
+// The class of the maximum joint width, in steps of 10 mm from 0 to 60 mm.
+enum class TFugenbreite : std::uint8_t { F0 = 0, F10, F20, F30, F40, F50, F60 };
+
 // The highest value of a code, which CodeAusZahl accepts by default.
 template <class E> struct TCodeBereich;
 template <> struct TCodeBereich<TAnwendungsfall> {
@@ -50,6 +61,15 @@ template <> struct TCodeBereich<TLinienlastform> {
     static constexpr TLinienlastform Letzter = TLinienlastform::Steigend;
 };
 template <> struct TCodeBereich<TSkizze> { static constexpr TSkizze Letzter = TSkizze::Keine; };
+template <> struct TCodeBereich<TBetonguete> {
+    static constexpr TBetonguete Letzter = TBetonguete::C30_37;
+};
+template <> struct TCodeBereich<TStahlguete> {
+    static constexpr TStahlguete Letzter = TStahlguete::B450;
+};
+template <> struct TCodeBereich<TFugenbreite> {
+    static constexpr TFugenbreite Letzter = TFugenbreite::F60;
+};
 
 // The number a file stores for the code.
 template <class E> constexpr std::uint8_t CodeZahl(E code) {
@@ -64,6 +84,19 @@ constexpr std::optional<E> CodeAusZahl(long long zahl, E letzter = TCodeBereich<
         return std::nullopt;
     }
     return static_cast<E>(zahl);
+}
+
+// How many values a code has.
+template <class E>
+constexpr std::size_t CodeAnzahl = std::size_t{CodeZahl(TCodeBereich<E>::Letzter)} + 1;
+
+// Every value of a code, in the order of their numbers (for lists and tables).
+template <class E> constexpr std::array<E, CodeAnzahl<E>> AlleCodes() {
+    std::array<E, CodeAnzahl<E>> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        codes[i] = static_cast<E>(i);
+    }
+    return codes;
 }
 
 } // namespace trv

@@ -31,8 +31,8 @@ std::uint64_t EingabenFingerabdruck(const TKAnwendung& a) {
     xml::SchreibeInt(e, "TMaxDornabstand", a.MaxDornabstand());
     xml::SchreibeInt(e, "TBewehrungCalc", a.BewehrungCalc());
     xml::SchreibeInt(e, "TAnwendungsfall", CodeZahl(a.Anwendungsfall()));
-    xml::SchreibeInt(e, "TBetonguete", a.Betonguete());
-    xml::SchreibeInt(e, "TStahlguete", a.Stahlguete());
+    xml::SchreibeInt(e, "TBetonguete", CodeZahl(a.Betonguete()));
+    xml::SchreibeInt(e, "TStahlguete", CodeZahl(a.Stahlguete()));
     xml::SchreibeFloat(e, "TGammaMs", a.GammaMs(), '.');
     a.tmpLast().XMLSchreiben(e, "ctmpLast", '.');
     a.BelastungDesign().XMLSchreiben(e, "cBelastungDesign", '.');

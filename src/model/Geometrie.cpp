@@ -9,7 +9,7 @@ void TKGeometrie::XMLSchreiben(xml::TKElement eltern, const std::string& name,
                                char dezimaltrenner) const {
     xml::TKElement e = eltern.KindAnhaengen(name);
     const char t = dezimaltrenner;
-    xml::SchreibeInt(e, "TFugenbreite", fugenbreite_);
+    xml::SchreibeInt(e, "TFugenbreite", CodeZahl(fugenbreite_));
     xml::SchreibeFloat(e, "TNutzhoehe", nutzhoehe_, t);
     xml::SchreibeFloat(e, "TFugenlaenge", fugenlaenge_, t);
     xml::SchreibeFloat(e, "TBetondeckungUnten", betondeckungUnten_, t);
@@ -29,7 +29,7 @@ bool TKGeometrie::XMLLesen(xml::TKElement eltern, const std::string& name) {
         return false;
     }
     // Each value is stored as soon as it is read, so that a failure keeps the ones before.
-    fugenbreite_ = l.Ganz<std::uint8_t>("TFugenbreite", fugenbreite_, AnzFugenbreiten - 1);
+    fugenbreite_ = l.Code("TFugenbreite", fugenbreite_);
     nutzhoehe_ = l.Float("TNutzhoehe", nutzhoehe_);
     fugenlaenge_ = l.Float("TFugenlaenge", fugenlaenge_);
     betondeckungUnten_ = l.Float("TBetondeckungUnten", betondeckungUnten_);

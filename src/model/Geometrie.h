@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Codes.h"
+
 namespace trv::xml {
 class TKElement;
 }
@@ -13,7 +15,7 @@ namespace trv {
 class TKGeometrie {
 public:
     // Joint width class: index into 0, 10, ..., 60 mm (the width is 10 x index).
-    std::uint8_t Fugenbreite() const { return fugenbreite_; }
+    TFugenbreite Fugenbreite() const { return fugenbreite_; }
     // The effective joint length: for a single connector with both component edges set, the
     // sum of the two edge distances; otherwise the stored joint length. Every reader of the
     // joint length uses this one.
@@ -34,7 +36,7 @@ public:
     double BauteilRandRechts() const { return bauteilRandRechts_; }
 
     // Setters only store the value.
-    void SetFugenbreite(std::uint8_t v) { fugenbreite_ = v; }
+    void SetFugenbreite(TFugenbreite v) { fugenbreite_ = v; }
     void SetFugenlaenge(double v) { fugenlaenge_ = v; }
     void SetNutzhoehe(double v) { nutzhoehe_ = v; }
     void SetBetondeckungUnten(double v) { betondeckungUnten_ = v; }
@@ -54,7 +56,7 @@ public:
     bool XMLLesen(xml::TKElement eltern, const std::string& name);
 
 private:
-    std::uint8_t fugenbreite_ = 2;
+    TFugenbreite fugenbreite_ = TFugenbreite::F20;
     double fugenlaenge_ = 2000;
     double nutzhoehe_ = 400;
     double betondeckungUnten_ = 30;

@@ -31,7 +31,8 @@ TKAnwendung::TKAnwendung(TKIniDatei ini) : ini_(std::move(ini)) {
     position_ = Ressource(res::Unbenannt);
     aktLand_ = static_cast<std::uint8_t>(LeseInt(ini_, einstellung::Land));
     maxDornabstand_ = static_cast<std::uint8_t>(LeseInt(ini_, einstellung::Bemessung));
-    stahlguete_ = static_cast<std::uint8_t>(LeseInt(ini_, einstellung::Stahlguete));
+    stahlguete_ = CodeAusZahl<TStahlguete>(LeseInt(ini_, einstellung::Stahlguete))
+                      .value_or(TStahlguete::B500);
     gammaMs_ = LeseFloat(ini_, einstellung::GammaMs);
     // Stored directly: the loads are all zero here, so the design values stay 0.
     belastungDesign_.Punktlast().SetFaktoren(LeseFloat(ini_, einstellung::PunktlastTgg),

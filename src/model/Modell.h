@@ -51,11 +51,11 @@ public:
     std::uint8_t MaxDornabstand() const { return maxDornabstand_; }
     void SetMaxDornabstand(std::uint8_t v) { maxDornabstand_ = v; }
     // Concrete grade 0..3 (C16/20 .. C30/37).
-    std::uint8_t Betonguete() const { return betonguete_; }
-    void SetBetonguete(std::uint8_t v) { betonguete_ = v; }
+    TBetonguete Betonguete() const { return betonguete_; }
+    void SetBetonguete(TBetonguete v) { betonguete_ = v; }
     // Reinforcing steel 0 (500 N/mm²) or 1 (450 N/mm²).
-    std::uint8_t Stahlguete() const { return stahlguete_; }
-    void SetStahlguete(std::uint8_t v) { stahlguete_ = v; }
+    TStahlguete Stahlguete() const { return stahlguete_; }
+    void SetStahlguete(TStahlguete v) { stahlguete_ = v; }
     // Partial safety factor of the steel.
     double GammaMs() const { return gammaMs_; }
     void SetGammaMs(double v) { gammaMs_ = v; }
@@ -103,8 +103,8 @@ private:
     TAnwendungsfall anwendungsfall_ = TAnwendungsfall::PlattePlatte;
     std::uint8_t bewehrungCalc_ = 0;
     std::uint8_t maxDornabstand_ = 1;
-    std::uint8_t betonguete_ = 3;
-    std::uint8_t stahlguete_ = 0;
+    TBetonguete betonguete_ = TBetonguete::C30_37;
+    TStahlguete stahlguete_ = TStahlguete::B500;
     double gammaMs_ = 1.05;
     TKLast tmpLast_;
     TKBelastung belastungDesign_;

@@ -39,8 +39,8 @@ void TKAnwendung::XMLSchreiben(xml::TKElement eltern, const std::string& name,
     xml::SchreibeInt(e, "TMaxDornabstand", maxDornabstand_);
     xml::SchreibeInt(e, "TBewehrungCalc", bewehrungCalc_);
     xml::SchreibeInt(e, "TAnwendungsfall", CodeZahl(anwendungsfall_));
-    xml::SchreibeInt(e, "TBetonguete", betonguete_);
-    xml::SchreibeInt(e, "TStahlguete", stahlguete_);
+    xml::SchreibeInt(e, "TBetonguete", CodeZahl(betonguete_));
+    xml::SchreibeInt(e, "TStahlguete", CodeZahl(stahlguete_));
     xml::SchreibeFloat(e, "TGammaMs", gammaMs_, dezimaltrenner);
     tmpLast_.XMLSchreiben(e, "ctmpLast", dezimaltrenner);
     belastungDesign_.XMLSchreiben(e, "cBelastungDesign", dezimaltrenner);
@@ -62,8 +62,8 @@ bool TKAnwendung::XMLElementLesen(xml::TKElement element) {
     maxDornabstand_ = l.Ganz<std::uint8_t>("TMaxDornabstand", maxDornabstand_, MaxMaxDornabstand);
     bewehrungCalc_ = l.Ganz<std::uint8_t>("TBewehrungCalc", bewehrungCalc_, MaxBewehrungCalc);
     anwendungsfall_ = l.Code("TAnwendungsfall", anwendungsfall_);
-    betonguete_ = l.Ganz<std::uint8_t>("TBetonguete", betonguete_, AnzBetongueten - 1);
-    stahlguete_ = l.Ganz<std::uint8_t>("TStahlguete", stahlguete_, AnzStahlgueten - 1);
+    betonguete_ = l.Code("TBetonguete", betonguete_);
+    stahlguete_ = l.Code("TStahlguete", stahlguete_);
     gammaMs_ = l.Float("TGammaMs", gammaMs_);
     return l.Ok() && geometrie_.XMLLesen(l.Element(), "cGeometrie") &&
            tmpLast_.XMLLesen(l.Element(), "ctmpLast") &&

@@ -83,7 +83,6 @@ int Blattabschnitte::EingabeZeichnen(QPoint ursprung, int ds, int dv) {
     const TKGeometrie& g = anwendung_.Geometrie();
     const TAnwendungsfall fall = anwendung_.Anwendungsfall();
     const QString mm = QStringLiteral("mm");
-    const int guete = anwendung_.Betonguete();
 
     canvas_.setFont(DruckSchrift(9, false, true, true));
     int y = ursprung.y();
@@ -97,6 +96,7 @@ int Blattabschnitte::EingabeZeichnen(QPoint ursprung, int ds, int dv) {
              Text(anwendung_.BewehrungCalc() == 1 ? res::BlattVerstaerkungOptimal
                                                   : res::BlattVerstaerkungMaximal));
     y += Z;
+    const int guete = CodeZahl(anwendung_.Betonguete());
     const QString gueteName =
         QString::fromStdString(TKTextlisten::Text(texte_.Betongueten(), guete));
     Zeile(x, y, Text(res::BlattBetonguete), Ergebnissymbol{gueteName, {}, {}, {}}, {}, {});
@@ -123,7 +123,7 @@ int Blattabschnitte::EingabeZeichnen(QPoint ursprung, int ds, int dv) {
     y += 2 * Z;
     Zeile(x, y, Text(res::BlattFugenbreite),
           Ergebnissymbol{QStringLiteral("f"), {}, {}, Sym("\xA3")},
-          Zahl(10.0 * g.Fugenbreite(), 15), mm);
+          Zahl(Fugenbreiten(g.Fugenbreite()), 15), mm);
     if (fall != TAnwendungsfall::Einzeldorn) {
         y += Z;
         Zeile(x, y, Text(res::BlattFugenlaenge), Symbol(QStringLiteral("l"), QStringLiteral("f")),

@@ -91,9 +91,9 @@ struct Auswahl {
 constexpr std::array kAuswahlen{
     Auswahl{"Anwendungsfall", CodeZahl(TCodeBereich<TAnwendungsfall>::Letzter)},
     Auswahl{"Belastungsfall", CodeZahl(TCodeBereich<TBelastungsfall>::Letzter)},
-    Auswahl{"Betonguete", 3},
-    Auswahl{"Fugenbreite", AnzFugenbreiten - 1},
-    Auswahl{"Stahlguete", 1},
+    Auswahl{"Betonguete", CodeZahl(TCodeBereich<TBetonguete>::Letzter)},
+    Auswahl{"Fugenbreite", CodeZahl(TCodeBereich<TFugenbreite>::Letzter)},
+    Auswahl{"Stahlguete", CodeZahl(TCodeBereich<TStahlguete>::Letzter)},
     Auswahl{"BewehrungCalc", 1},
     Auswahl{"MaxDornabstand", 1},
 };
@@ -151,11 +151,12 @@ void AuswahlSetzen(TKAnwendung& a, const std::string& name, int wert) {
         }
         BelastungsfallSetzen(a, *fall);
     } else if (name == "Betonguete") {
-        a.SetBetonguete(static_cast<std::uint8_t>(wert));
+        a.SetBetonguete(CodeAusZahl<TBetonguete>(wert).value_or(a.Betonguete()));
     } else if (name == "Fugenbreite") {
-        a.Geometrie().SetFugenbreite(static_cast<std::uint8_t>(wert));
+        a.Geometrie().SetFugenbreite(
+            CodeAusZahl<TFugenbreite>(wert).value_or(a.Geometrie().Fugenbreite()));
     } else if (name == "Stahlguete") {
-        a.SetStahlguete(static_cast<std::uint8_t>(wert));
+        a.SetStahlguete(CodeAusZahl<TStahlguete>(wert).value_or(a.Stahlguete()));
     } else if (name == "BewehrungCalc") {
         a.SetBewehrungCalc(static_cast<std::uint8_t>(wert));
     } else if (name == "MaxDornabstand") {
@@ -281,9 +282,9 @@ py::dict Katalogeintrag(int typ) {
     r["DurchmesserBewY"] = d.DurchmesserBewY();
     r["Blechdicke"] = d.Blechdicke();
     py::dict frd;
-    for (int f = 0; f < AnzFugenbreiten; ++f) {
+    for (const TFugenbreite f : AlleCodes<TFugenbreite>()) {
         if (FugenbreiteZulaessig(typ, f)) {
-            frd[py::float_(Fugenbreiten(f))] = d.FRdStahlTabelle()[static_cast<std::size_t>(f)];
+            frd[py::float_(Fugenbreiten(f))] = d.FRdStahlTabelle()[CodeZahl(f)];
         }
     }
     r["FRdStahlTabelle"] = frd;
@@ -439,13 +440,14 @@ PYBIND11_MODULE(trv, m) {
             },
             "0 point load, 1 constant, 2 linearly varying, 3 arbitrary load profile.")
         .def_property_readonly(
-            "Betonguete", [](const TKAnwendung& a) { return int(a.Betonguete()); },
+            "Betonguete", [](const TKAnwendung& a) { return int(CodeZahl(a.Betonguete())); },
             "Concrete grade 0..3 (C16/20 .. C30/37).")
         .def_property_readonly(
-            "Fugenbreite", [](const TKAnwendung& a) { return int(a.Geometrie().Fugenbreite()); },
+            "Fugenbreite",
+            [](const TKAnwendung& a) { return int(CodeZahl(a.Geometrie().Fugenbreite())); },
             "Joint width class 0..6 (10 mm per step).")
         .def_property_readonly(
-            "Stahlguete", [](const TKAnwendung& a) { return int(a.Stahlguete()); },
+            "Stahlguete", [](const TKAnwendung& a) { return int(CodeZahl(a.Stahlguete())); },
             "Reinforcing steel 0 (500 N/mm2) or 1 (450 N/mm2).")
         .def_property_readonly("GammaMs", &TKAnwendung::GammaMs,
                                "Partial safety factor of the steel.")

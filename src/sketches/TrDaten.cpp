@@ -60,7 +60,7 @@ TrDaten SkizzeVorbereiten(QPainter& canvas, int links, int oben, int rechts, int
     const bool system = typ == Skizzentyp::System;
     const double d = system ? dorn.DickeMin() : geo.PlatteDicke();
     const double w = system ? dorn.BreiteBewY() + (ay.empty() ? 0.0 : ay[0]) : std::max(q.by, d);
-    const double jw = 10.0 * geo.Fugenbreite();
+    const double jw = Fugenbreiten(geo.Fugenbreite());
     const double Le = geo.Fugenlaenge();
 
     double A = 0;

@@ -69,8 +69,8 @@ TEST(TKTRVBemessung, EveryTypeGetsAConsistentResult) {
 TEST(TKTRVBemessung, WorkedSteelValueThroughTheDriver) {
     TKAnwendung a = Reihe(20);
     a.SetGammaMs(1.05);
-    a.SetBetonguete(3);
-    a.Geometrie().SetFugenbreite(2);
+    a.SetBetonguete(TBetonguete::C30_37);
+    a.Geometrie().SetFugenbreite(TFugenbreite::F20);
     Bemessen(a);
     EXPECT_NEAR(a.Ergebnisse().DornErgebnis(1).FRdStahl(), 100.817, 0.0005);
 }

@@ -45,11 +45,11 @@ TKAnwendung ZufallsPosition(Zufall& z) {
     a.SetAnwendungsfall(*CodeAusZahl<TAnwendungsfall>(z.Ganz(0, 2)));
     a.SetBewehrungCalc(static_cast<std::uint8_t>(z.Ganz(0, 1)));
     a.SetMaxDornabstand(static_cast<std::uint8_t>(z.Ganz(0, 1)));
-    a.SetBetonguete(static_cast<std::uint8_t>(z.Ganz(0, 3)));
-    a.SetStahlguete(static_cast<std::uint8_t>(z.Ganz(0, 1)));
+    a.SetBetonguete(static_cast<TBetonguete>(z.Ganz(0, 3)));
+    a.SetStahlguete(static_cast<TStahlguete>(z.Ganz(0, 1)));
     a.SetGammaMs(z.Wert(1.0, 1.3, 0.01, 20));
     TKGeometrie& g = a.Geometrie();
-    g.SetFugenbreite(static_cast<std::uint8_t>(z.Ganz(0, 6)));
+    g.SetFugenbreite(static_cast<TFugenbreite>(z.Ganz(0, 6)));
     const double dicke = z.Wert(150, 600, 16, 1500);
     g.SetPlatteDicke(dicke);
     g.SetNutzhoehe(dicke - 40);

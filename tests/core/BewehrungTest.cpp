@@ -11,11 +11,11 @@ namespace trv {
 namespace {
 
 constexpr int kTRV22 = 1;
-constexpr int kC20 = 1;
+constexpr TBetonguete kC20 = TBetonguete::C20_25;
 
 // "TRV 22" in a 450 mm slab of C20/25 with 500 N/mm² bars, 100 kN to carry.
 TKBewehrungsDaten Beispiel() {
-    TKBewehrungsDaten b = BewehrungsDatenFuer(TKDornDaten(kTRV22), 0, kC20);
+    TKBewehrungsDaten b = BewehrungsDatenFuer(TKDornDaten(kTRV22), TStahlguete::B500, kC20);
     b.PlatteDicke = 450;
     b.DeckungOben = 30;
     b.FRd = 100;
@@ -120,7 +120,7 @@ TEST(Bewehrung, BarCounts) {
 TEST(Bewehrung, DiameterOutsideTheListTakesTheSmallestBar) {
     TKDornDaten dd(kTRV22);
     dd.SetDurchmesserBewY(18);
-    EXPECT_DOUBLE_EQ(BewehrungsDatenFuer(dd, 0, kC20).FlaecheBewY, 28.3);
+    EXPECT_DOUBLE_EQ(BewehrungsDatenFuer(dd, TStahlguete::B500, kC20).FlaecheBewY, 28.3);
 }
 
 TEST(Bewehrung, ResistanceOfTheProvidedBars) {

@@ -310,21 +310,22 @@ TEST(Bemessungsoptionen, WrittenToPositionAndIniDefaults) {
     test::TempOrdner ordner;
     const TKIniDatei ini(ordner.Datei("trv.INI"), TKRegional::Standard());
     TKAnwendung a(ini);
-    EXPECT_EQ(BemessungsoptionenUebernehmen(a, ini, 0, "1,1", 1, ','), F::Keiner);
+    EXPECT_EQ(BemessungsoptionenUebernehmen(a, ini, 0, "1,1", TStahlguete::B450, ','), F::Keiner);
     EXPECT_EQ(a.MaxDornabstand(), 0);
     EXPECT_DOUBLE_EQ(a.GammaMs(), 1.1);
-    EXPECT_EQ(a.Stahlguete(), 1);
+    EXPECT_EQ(a.Stahlguete(), TStahlguete::B450);
     const TKAnwendung neu(ini); // the options become the defaults of new positions
     EXPECT_EQ(neu.MaxDornabstand(), 0);
     EXPECT_DOUBLE_EQ(neu.GammaMs(), 1.1);
-    EXPECT_EQ(neu.Stahlguete(), 1);
+    EXPECT_EQ(neu.Stahlguete(), TStahlguete::B450);
     // No number: 1.05 in the position and in the file.
-    EXPECT_EQ(BemessungsoptionenUebernehmen(a, ini, 1, "abc", 0, ','), F::Keiner);
+    EXPECT_EQ(BemessungsoptionenUebernehmen(a, ini, 1, "abc", TStahlguete::B500, ','), F::Keiner);
     EXPECT_DOUBLE_EQ(a.GammaMs(), GammaMsErsatz);
     EXPECT_DOUBLE_EQ(LeseFloat(ini, einstellung::GammaMs), GammaMsErsatz);
     // A factor of 0 would make every connector infinitely strong: refused, nothing written.
-    EXPECT_EQ(BemessungsoptionenUebernehmen(a, ini, 0, "0", 1, ','), F::ZuKlein);
-    EXPECT_EQ(BemessungsoptionenUebernehmen(a, ini, 0, "1e308", 1, ','), F::ZuGross);
+    EXPECT_EQ(BemessungsoptionenUebernehmen(a, ini, 0, "0", TStahlguete::B450, ','), F::ZuKlein);
+    EXPECT_EQ(BemessungsoptionenUebernehmen(a, ini, 0, "1e308", TStahlguete::B450, ','),
+              F::ZuGross);
     EXPECT_EQ(a.MaxDornabstand(), 1);
     EXPECT_EQ(LeseInt(ini, einstellung::Bemessung), 1);
 }

@@ -7,7 +7,7 @@ namespace {
 
 TEST(GeometrieTest, NeueGeometrie) {
     const TKGeometrie g;
-    EXPECT_EQ(g.Fugenbreite(), 2);
+    EXPECT_EQ(g.Fugenbreite(), TFugenbreite::F20);
     EXPECT_EQ(g.Fugenlaenge(), 2000);
     EXPECT_FALSE(g.RandLinks());
     EXPECT_FALSE(g.RandRechts());
@@ -35,9 +35,9 @@ TEST(GeometrieTest, KopieIstUnabhaengig) {
     TKGeometrie kopie(quelle);
     EXPECT_EQ(kopie.PlatteDicke(), 250);
     kopie.SetPlatteDicke(300);
-    kopie.SetFugenbreite(6);
+    kopie.SetFugenbreite(TFugenbreite::F60);
     EXPECT_EQ(quelle.PlatteDicke(), 250);
-    EXPECT_EQ(quelle.Fugenbreite(), 2);
+    EXPECT_EQ(quelle.Fugenbreite(), TFugenbreite::F20);
 }
 
 } // namespace

@@ -134,33 +134,34 @@ TEST(KatalogTest, KonstantenJeTypGeltenFuerBeideSerien) {
 }
 
 TEST(KatalogTest, FugenbreiteZulaessigJeGroesse) {
-    EXPECT_TRUE(FugenbreiteZulaessig(0, 4));
-    EXPECT_FALSE(FugenbreiteZulaessig(0, 5));
-    EXPECT_FALSE(FugenbreiteZulaessig(7, 6));
-    EXPECT_TRUE(FugenbreiteZulaessig(8, 5));
-    EXPECT_FALSE(FugenbreiteZulaessig(9, 6));
-    EXPECT_TRUE(FugenbreiteZulaessig(10, 6));
-    EXPECT_FALSE(FugenbreiteZulaessig(10, 7));
-    EXPECT_FALSE(FugenbreiteZulaessig(10, -1));
+    using F = TFugenbreite;
+    EXPECT_TRUE(FugenbreiteZulaessig(0, F::F40));
+    EXPECT_FALSE(FugenbreiteZulaessig(0, F::F50));
+    EXPECT_FALSE(FugenbreiteZulaessig(7, F::F60));
+    EXPECT_TRUE(FugenbreiteZulaessig(8, F::F50));
+    EXPECT_FALSE(FugenbreiteZulaessig(9, F::F60));
+    EXPECT_TRUE(FugenbreiteZulaessig(10, F::F60));
 }
 
 TEST(KatalogTest, Materialtabellen) {
-    EXPECT_EQ(Fugenbreiten(3), 30);
-    EXPECT_EQ(BetonFestigkeit(0), 15); // not 16
-    EXPECT_EQ(BetonFestigkeit(3), 30);
-    EXPECT_EQ(TauRd(1), 0.26);
-    EXPECT_EQ(Verbundspannung(2), 2.4);
-    EXPECT_EQ(StahlNamen(1), "450 N/mm\u00b2");
-    EXPECT_EQ(StahlFyk(1), 450);
-    EXPECT_EQ(StahlGammaS(0), 1.15);
+    EXPECT_EQ(Fugenbreiten(TFugenbreite::F0), 0);
+    EXPECT_EQ(Fugenbreiten(TFugenbreite::F30), 30);
+    EXPECT_EQ(Fugenbreiten(TFugenbreite::F60), 60);
+    EXPECT_EQ(BetonFestigkeit(TBetonguete::C16_20), 15); // not 16
+    EXPECT_EQ(BetonFestigkeit(TBetonguete::C30_37), 30);
+    EXPECT_EQ(TauRd(TBetonguete::C20_25), 0.26);
+    EXPECT_EQ(Verbundspannung(TBetonguete::C25_30), 2.4);
+    EXPECT_EQ(StahlNamen(TStahlguete::B450), "450 N/mm\u00b2");
+    EXPECT_EQ(StahlFyk(TStahlguete::B500), 500);
+    EXPECT_EQ(StahlFyk(TStahlguete::B450), 450);
+    EXPECT_EQ(StahlGammaS(TStahlguete::B500), 1.15);
 }
 
 TEST(KatalogTest, IndexAusserhalbWirdBegrenzt) {
     EXPECT_EQ(WplDorn(200), WplDorn(13));
     EXPECT_EQ(WplDorn(-5), WplDorn(0));
-    EXPECT_EQ(BetonFestigkeit(9), 30);
     EXPECT_EQ(StabQuerschnitt(-1), 28.3);
-    EXPECT_EQ(FRdStahlKatalog(0, 99), 23.7);
+    EXPECT_EQ(FRdStahlKatalog(99, TFugenbreite::F0), FRdStahlKatalog(13, TFugenbreite::F0));
     EXPECT_EQ(TKDornDaten(99).DornIndex(), 13);
 }
 

@@ -66,7 +66,7 @@ TEST_F(ModellTest, VorgabenOhneAnwenderdaten) {
     m->SetAnzAnwendung(2);
     const TKAnwendung& a = m->Anwendung(2);
     EXPECT_EQ(a.MaxDornabstand(), 1);
-    EXPECT_EQ(a.Stahlguete(), 0);
+    EXPECT_EQ(a.Stahlguete(), TStahlguete::B500);
     EXPECT_EQ(a.GammaMs(), 1.05);
     // A position on its own reads "Land"; only the model applies the language (2055 here).
     EXPECT_EQ(a.AktLand(), 0);
@@ -87,7 +87,7 @@ TEST_F(ModellTest, VorgabenAusDerIni) {
     m->SetAnzAnwendung(2);
     const TKAnwendung& a = m->Anwendung(2);
     EXPECT_EQ(a.MaxDornabstand(), 0);
-    EXPECT_EQ(a.Stahlguete(), 1);
+    EXPECT_EQ(a.Stahlguete(), TStahlguete::B450);
     EXPECT_EQ(a.GammaMs(), 1.1);
     EXPECT_EQ(a.AktLand(), 3);
     EXPECT_EQ(a.BelastungDesign().Punktlast().gg(), 1.25);
@@ -164,7 +164,7 @@ TEST_F(ModellTest, PositionHinzufuegenKopiertDieAktuelle) {
     auto m = NeuesModell();
     m->SetAnzAnwendung(3);
     TKAnwendung& zwei = m->Anwendung(2);
-    zwei.SetBetonguete(1);
+    zwei.SetBetonguete(TBetonguete::C20_25);
     zwei.Geometrie().SetFugenlaenge(4500);
     zwei.BelastungDesign().PunktHinzufuegen(700, 12);
     zwei.Ergebnisse().DornErgebnis(5).Fehler().MeldungHinzufuegen(4);
@@ -177,7 +177,7 @@ TEST_F(ModellTest, PositionHinzufuegenKopiertDieAktuelle) {
     ASSERT_TRUE(m->PositionKopieren(m->AktAnwendung(), n + 1));
     const TKAnwendung& neu = m->Anwendung(4);
     EXPECT_EQ(neu.Position(), "4");
-    EXPECT_EQ(neu.Betonguete(), 1);
+    EXPECT_EQ(neu.Betonguete(), TBetonguete::C20_25);
     EXPECT_EQ(neu.Geometrie().Fugenlaenge(), 4500);
     EXPECT_EQ(neu.BelastungDesign().beliebigeLast(), zwei.BelastungDesign().beliebigeLast());
     EXPECT_EQ(neu.Ergebnisse().AktDorn(), 9);
@@ -263,7 +263,7 @@ TEST_F(ModellTest, PositionOhneIniSchreibtNichts) {
     const TKAnwendung a;
     EXPECT_EQ(a.Position(), Ressource(res::Unbenannt));
     EXPECT_EQ(a.Anwendungsfall(), TAnwendungsfall::PlattePlatte);
-    EXPECT_EQ(a.Betonguete(), 3);
+    EXPECT_EQ(a.Betonguete(), TBetonguete::C30_37);
     EXPECT_EQ(a.BewehrungCalc(), 0);
 }
 

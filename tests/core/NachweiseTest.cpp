@@ -14,9 +14,10 @@ namespace {
 constexpr int kTRV18 = 0;
 constexpr int kTRV22 = 1;
 constexpr int kTRV30 = 3;
-constexpr int kC30 = 3;
+using F = TFugenbreite;
 
-TKWiderstandsDaten Daten(int typ, int fuge, double h, double gammaMs = 1.05, int guete = kC30) {
+TKWiderstandsDaten Daten(int typ, TFugenbreite fuge, double h, double gammaMs = 1.05,
+                         TBetonguete guete = TBetonguete::C30_37) {
     return WiderstandsDatenFuer(TKDornDaten(typ), fuge, gammaMs, guete, h);
 }
 
@@ -56,7 +57,7 @@ TEST(MinAbstaende, GrowWithTheSlab) {
 
 TEST(FRdStahlBerechnen, WorkedValuesTRV22) {
     // Mpl = 1352.381 kN·mm, Vpl = 167.215 kN, V0 = 107.774 kN; plate R2 = 77.143 kN governs.
-    const TKStahlWiderstand s = FRdStahlBerechnen(Daten(kTRV22, 2, 450));
+    const TKStahlWiderstand s = FRdStahlBerechnen(Daten(kTRV22, F::F20, 450));
     ASSERT_TRUE(s.Gueltig);
     EXPECT_NEAR(static_cast<double>(s.FRd), 100.817, 0.0005);
     EXPECT_EQ(s.Durchlaeufe, 5);
@@ -65,12 +66,12 @@ TEST(FRdStahlBerechnen, WorkedValuesTRV22) {
 }
 
 TEST(FRdStahlBerechnen, DoesNotDependOnTheSlab) {
-    EXPECT_EQ(FRdStahlBerechnen(Daten(kTRV22, 2, 450)).FRd,
-              FRdStahlBerechnen(Daten(kTRV22, 2, 180)).FRd);
+    EXPECT_EQ(FRdStahlBerechnen(Daten(kTRV22, F::F20, 450)).FRd,
+              FRdStahlBerechnen(Daten(kTRV22, F::F20, 180)).FRd);
 }
 
 TEST(FRdStahlBerechnen, WorkedValueTRV30WithoutJoint) {
-    const TKStahlWiderstand s = FRdStahlBerechnen(Daten(kTRV30, 0, 240));
+    const TKStahlWiderstand s = FRdStahlBerechnen(Daten(kTRV30, F::F0, 240));
     ASSERT_TRUE(s.Gueltig);
     EXPECT_NEAR(static_cast<double>(s.FRd), 231.655, 0.0005);
 }
@@ -78,10 +79,10 @@ TEST(FRdStahlBerechnen, WorkedValueTRV30WithoutJoint) {
 TEST(FRdStahlBerechnen, UndefinedInputsAreReportedNotReturned) {
     // A partial factor of 0 (possible only through a damaged settings file) makes every
     // resistance infinite.
-    EXPECT_FALSE(FRdStahlBerechnen(Daten(kTRV22, 2, 450, 0.0)).Gueltig);
-    EXPECT_FALSE(FRdStahlBerechnen(Daten(kTRV22, 2, 450, std::nan(""))).Gueltig);
+    EXPECT_FALSE(FRdStahlBerechnen(Daten(kTRV22, F::F20, 450, 0.0)).Gueltig);
+    EXPECT_FALSE(FRdStahlBerechnen(Daten(kTRV22, F::F20, 450, std::nan(""))).Gueltig);
     // A negative factor turns the dowel's capacity negative; the iteration must still stop.
-    const TKStahlWiderstand s = FRdStahlBerechnen(Daten(kTRV22, 2, 450, -1.05));
+    const TKStahlWiderstand s = FRdStahlBerechnen(Daten(kTRV22, F::F20, 450, -1.05));
     EXPECT_LE(s.Durchlaeufe, MaxStahlDurchlaeufe);
 }
 
@@ -91,7 +92,10 @@ TEST(FRdStahlBerechnen, ReproducesTheCatalogTableForWideJoints) {
     int gleich = 0;
     int verglichen = 0;
     for (int groesse = 0; groesse < AnzDornGroessen; ++groesse) {
-        for (int fuge = 3; fuge < AnzFugenbreiten; ++fuge) {
+        for (const TFugenbreite fuge : AlleCodes<TFugenbreite>()) {
+            if (fuge < F::F30) {
+                continue;
+            }
             const double berechnet =
                 static_cast<double>(FRdStahlBerechnen(Daten(groesse, fuge, 450)).FRd);
             const double tabelle = FRdStahlKatalog(groesse, fuge);
@@ -106,22 +110,24 @@ TEST(FRdStahlBerechnen, ReproducesTheCatalogTableForWideJoints) {
     EXPECT_EQ(verglichen, 28);
     std::printf("%d of %d entries agree to 0.1 kN\n", gleich, verglichen);
     EXPECT_EQ(gleich, 16) << "entries agreeing to 0.1 kN";
-    EXPECT_NEAR(static_cast<double>(FRdStahlBerechnen(Daten(kTRV18, 4, 450)).FRd), 34.85, 0.005);
-    EXPECT_NEAR(static_cast<double>(FRdStahlBerechnen(Daten(5, 6, 450)).FRd), 199.0, 0.05);
+    EXPECT_NEAR(static_cast<double>(FRdStahlBerechnen(Daten(kTRV18, F::F40, 450)).FRd), 34.85,
+                0.005);
+    EXPECT_NEAR(static_cast<double>(FRdStahlBerechnen(Daten(5, F::F60, 450)).FRd), 199.0, 0.05);
 }
 
 TEST(FRdBetonBerechnen, WorkedValuesTRV22) {
-    EXPECT_NEAR(static_cast<double>(FRdBetonBerechnen(Daten(kTRV22, 2, 450))), 100.817, 0.0005);
+    EXPECT_NEAR(static_cast<double>(FRdBetonBerechnen(Daten(kTRV22, F::F20, 450))), 100.817,
+                0.0005);
     // Thin slab: the struts reduce the steel resistance by q = 0.826.
-    EXPECT_NEAR(static_cast<double>(FRdBetonBerechnen(Daten(kTRV22, 2, 180))), 83.225, 0.0005);
+    EXPECT_NEAR(static_cast<double>(FRdBetonBerechnen(Daten(kTRV22, F::F20, 180))), 83.225, 0.0005);
 }
 
 TEST(FRdBetonBerechnen, PunchingGovernsTRV30) {
-    EXPECT_NEAR(static_cast<double>(FRdBetonBerechnen(Daten(kTRV30, 0, 240))), 170.835, 0.0005);
+    EXPECT_NEAR(static_cast<double>(FRdBetonBerechnen(Daten(kTRV30, F::F0, 240))), 170.835, 0.0005);
 }
 
 TEST(FRdBetonBerechnen, UndefinedSteelGivesNoValue) {
-    EXPECT_FALSE(std::isfinite(FRdBetonBerechnen(Daten(kTRV22, 2, 450, 0.0))));
+    EXPECT_FALSE(std::isfinite(FRdBetonBerechnen(Daten(kTRV22, F::F20, 450, 0.0))));
 }
 
 TEST(StatusBestimmen, PassingRow) {

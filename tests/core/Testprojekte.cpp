@@ -25,7 +25,7 @@ void Einzeldorn(TKAnwendung& a) {
     TKGeometrie& g = a.Geometrie();
     g.SetPlatteDicke(300);
     g.SetNutzhoehe(250);
-    g.SetFugenbreite(2);
+    g.SetFugenbreite(TFugenbreite::F20);
     g.SetRandLinks(true);
     g.SetRandRechts(true);
     g.SetBauteilRandLinks(400);
@@ -40,12 +40,12 @@ void Einzeldorn(TKAnwendung& a) {
 void PlattePlatte(TKAnwendung& a) {
     a.SetPosition("Pos. 2 slab to slab");
     a.SetAnwendungsfall(TAnwendungsfall::PlattePlatte);
-    a.SetBetonguete(2);
+    a.SetBetonguete(TBetonguete::C25_30);
     TKGeometrie& g = a.Geometrie();
     g.SetFugenlaenge(3000);
     g.SetPlatteDicke(250);
     g.SetNutzhoehe(210);
-    g.SetFugenbreite(3);
+    g.SetFugenbreite(TFugenbreite::F30);
     TKBelastung& b = a.BelastungDesign();
     b.SetBelastungsfall(TBelastungsfall::Konstant);
     b.LinienLastLinks().SetGk(20);
@@ -66,7 +66,7 @@ void PlatteWand(TKAnwendung& a) {
     g.SetPlatteDicke(280);
     g.SetNutzhoehe(240);
     g.SetWandDicke(300);
-    g.SetFugenbreite(2);
+    g.SetFugenbreite(TFugenbreite::F20);
     TKBelastung& b = a.BelastungDesign();
     b.SetBelastungsfall(TBelastungsfall::Beliebig);
     b.SetLastLaenge(2500);

@@ -106,8 +106,8 @@ TEST_F(Abschnitt, WandFuegtWanddickeEinUndSchiebtDieFolgendenZeilen) {
 TEST_F(Abschnitt, EingabeRundetGanzzahligHalbeZurGeraden) {
     anwendung_.Geometrie().SetPlatteDicke(249.5);
     anwendung_.Geometrie().SetBetondeckungOben(250.5);
-    anwendung_.Geometrie().SetFugenbreite(3);
-    anwendung_.SetBetonguete(2);
+    anwendung_.Geometrie().SetFugenbreite(TFugenbreite::F30);
+    anwendung_.SetBetonguete(TBetonguete::C25_30);
     anwendung_.SetBewehrungCalc(1);
     Eingabe();
     EXPECT_EQ(Anzahl(QStringLiteral(" 250 mm")), 2);

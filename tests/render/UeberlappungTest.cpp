@@ -298,9 +298,9 @@ std::unique_ptr<TKModell> ZufallsProjekt(Zufall& z) {
         a.SetPosition("Z" + std::to_string(z.Ganz(1, 999)));
         a.SetAnwendungsfall(*CodeAusZahl<TAnwendungsfall>(z.Ganz(0, 2)));
         a.SetBewehrungCalc(static_cast<std::uint8_t>(z.Ganz(0, 1)));
-        a.SetBetonguete(static_cast<std::uint8_t>(z.Ganz(0, 3)));
+        a.SetBetonguete(static_cast<TBetonguete>(z.Ganz(0, 3)));
         TKGeometrie& g = a.Geometrie();
-        g.SetFugenbreite(static_cast<std::uint8_t>(z.Ganz(0, 6)));
+        g.SetFugenbreite(static_cast<TFugenbreite>(z.Ganz(0, 6)));
         const double dicke = z.Runde(150, 600, 10);
         g.SetPlatteDicke(dicke);
         g.SetNutzhoehe(dicke - 40);

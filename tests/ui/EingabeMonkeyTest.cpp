@@ -102,11 +102,11 @@ void ModellPruefen(const Projektzustand& zustand, int schritt) {
         << schritt;
     ASSERT_LE(a.Anwendungsfall(), TAnwendungsfall::PlatteWand);
     ASSERT_LE(b.Belastungsfall(), TBelastungsfall::Beliebig);
-    ASSERT_LE(a.Betonguete(), 3);
-    ASSERT_LE(a.Geometrie().Fugenbreite(), 6);
+    ASSERT_LE(CodeZahl(a.Betonguete()), 3);
+    ASSERT_LE(CodeZahl(a.Geometrie().Fugenbreite()), 6);
     ASSERT_LE(a.BewehrungCalc(), 1);
     ASSERT_LE(a.MaxDornabstand(), 1);
-    ASSERT_LE(a.Stahlguete(), 1);
+    ASSERT_LE(CodeZahl(a.Stahlguete()), 1);
     ASSERT_GE(a.GammaMs(), einstellung::GammaMs.Min);
     ASSERT_LE(a.GammaMs(), einstellung::GammaMs.Max);
     const double grenze = std::max(b.LastLaenge(), a.Geometrie().Fugenlaenge());
@@ -135,8 +135,9 @@ void AnzeigePruefen(const Panelaufbau& p, int schritt) {
     ASSERT_TRUE(p.panel.AnwendungsfallKnopf(a.Anwendungsfall())->isChecked()) << schritt;
     ASSERT_TRUE(p.panel.BelastungsfallKnopf(a.BelastungDesign().Belastungsfall())->isChecked())
         << schritt;
-    ASSERT_EQ(p.panel.Betonguete()->currentIndex(), a.Betonguete()) << schritt;
-    ASSERT_EQ(p.panel.Fugenbreite()->currentIndex(), a.Geometrie().Fugenbreite()) << schritt;
+    ASSERT_EQ(p.panel.Betonguete()->currentIndex(), CodeZahl(a.Betonguete())) << schritt;
+    ASSERT_EQ(p.panel.Fugenbreite()->currentIndex(), CodeZahl(a.Geometrie().Fugenbreite()))
+        << schritt;
     ASSERT_EQ(p.panel.Summenfeld(1)->text().toStdString(),
               LastText(a.BelastungDesign().LinienLastLinks().Fd(), ','));
     // A failed check keeps its field focused with the refused text.

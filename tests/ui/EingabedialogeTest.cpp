@@ -28,7 +28,7 @@ TEST(TfrmBemessung, ShowsThePositionAndWritesPositionAndIni) {
     TKAnwendung& a = zustand.Anwendung();
     a.SetMaxDornabstand(0);
     a.SetGammaMs(1.1);
-    a.SetStahlguete(1);
+    a.SetStahlguete(TStahlguete::B450);
     TfrmBemessung dialog(zustand, fragen);
     EXPECT_EQ(dialog.windowTitle(), "Settings for Calculation");
     dialog.WerteLaden();
@@ -46,7 +46,7 @@ TEST(TfrmBemessung, ShowsThePositionAndWritesPositionAndIni) {
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(a.MaxDornabstand(), 1);
     EXPECT_DOUBLE_EQ(a.GammaMs(), 1.05);
-    EXPECT_EQ(a.Stahlguete(), 0);
+    EXPECT_EQ(a.Stahlguete(), TStahlguete::B500);
     EXPECT_EQ(LeseInt(ini, einstellung::Bemessung), 1);
     EXPECT_DOUBLE_EQ(LeseFloat(ini, einstellung::GammaMs), 1.05);
     // The options are the defaults of positions made afterwards.

@@ -188,7 +188,7 @@ TEST(Eingabepanel, FirstKeystrokeEndsTheResultsOnce) {
     p.panel.Betonguete()->setFocus();
     QTest::keyClick(p.panel.Betonguete(), Qt::Key_Up);
     EXPECT_EQ(p.zustand.Modus(), amEingabe);
-    EXPECT_EQ(p.zustand.Anwendung().Betonguete(), 2);
+    EXPECT_EQ(p.zustand.Anwendung().Betonguete(), TBetonguete::C25_30);
 }
 
 TEST(Eingabepanel, LoadCaseResetShowsWhatThePositionHolds) {

@@ -92,8 +92,8 @@ void TfrmBemessung::retranslateUi() {
     lblStahlguete_->setText(tr("reinforcement yield strength"));
     const int stahl = cboxStahlguete_->currentIndex();
     cboxStahlguete_->clear();
-    for (int i = 0; i < AnzStahlgueten; ++i) {
-        cboxStahlguete_->addItem(QString::fromStdString(StahlNamen(i)));
+    for (const TStahlguete stahlguete : AlleCodes<TStahlguete>()) {
+        cboxStahlguete_->addItem(QString::fromStdString(StahlNamen(stahlguete)));
     }
     cboxStahlguete_->setCurrentIndex(std::max(stahl, 0));
     okBtn_->setText(tr("&OK"));
@@ -121,13 +121,14 @@ void TfrmBemessung::WerteLaden() {
     abstand_[std::min<std::size_t>(a.MaxDornabstand(), 1)]->setChecked(true);
     editGammaMs_->setText(
         QString::fromStdString(ZahlAlsText(a.GammaMs(), "0", zustand_.Dezimaltrenner())));
-    cboxStahlguete_->setCurrentIndex(std::min<int>(a.Stahlguete(), AnzStahlgueten - 1));
+    cboxStahlguete_->setCurrentIndex(CodeZahl(a.Stahlguete()));
 }
 
 bool TfrmBemessung::Uebernehmen() {
     const TEingabeFehler fehler = BemessungsoptionenUebernehmen(
         zustand_.Anwendung(), zustand_.Ini(), std::max(gruppe_->checkedId(), 0),
-        editGammaMs_->text().toStdString(), std::max(cboxStahlguete_->currentIndex(), 0),
+        editGammaMs_->text().toStdString(),
+        CodeAusZahl<TStahlguete>(cboxStahlguete_->currentIndex()).value_or(TStahlguete::B500),
         zustand_.Dezimaltrenner());
     if (fehler != TEingabeFehler::Keiner) {
         fragen_.Meldung(QString::fromStdString(EingabeMeldung(fehler)));

@@ -297,14 +297,15 @@ void TEingabepanel::Aufbauen() {
     connect(cboxBetonguete_, &QComboBox::activated, this, [this](int index) {
         Begonnen();
         Aendern(AuswahlName(lblBetonguete_, cboxBetonguete_), [&](TKAnwendung& a) {
-            a.SetBetonguete(static_cast<std::uint8_t>(std::clamp(index, 0, 3)));
+            a.SetBetonguete(CodeAusZahl<TBetonguete>(index).value_or(a.Betonguete()));
         });
         emit EingabeGeschrieben();
     });
     connect(cBoxFugenbreite_, &QComboBox::activated, this, [this](int index) {
         Begonnen();
         Aendern(AuswahlName(lblFugenbreite_, cBoxFugenbreite_), [&](TKAnwendung& a) {
-            a.Geometrie().SetFugenbreite(static_cast<std::uint8_t>(std::clamp(index, 0, 6)));
+            a.Geometrie().SetFugenbreite(
+                CodeAusZahl<TFugenbreite>(index).value_or(a.Geometrie().Fugenbreite()));
         });
         emit EingabeGeschrieben();
     });
@@ -433,8 +434,8 @@ void TEingabepanel::retranslateUi() {
             cBoxFugenbreite_->addItem(Text(t));
         }
         const TKAnwendung& a = zustand_.Anwendung();
-        cboxBetonguete_->setCurrentIndex(a.Betonguete());
-        cBoxFugenbreite_->setCurrentIndex(a.Geometrie().Fugenbreite());
+        cboxBetonguete_->setCurrentIndex(CodeZahl(a.Betonguete()));
+        cBoxFugenbreite_->setCurrentIndex(CodeZahl(a.Geometrie().Fugenbreite()));
     }
 
     const std::pair<TFeld, QString> geometrie[] = {
@@ -627,8 +628,8 @@ void TEingabepanel::EingabenAnzeigen() {
     {
         const QSignalBlocker b1(cboxBetonguete_);
         const QSignalBlocker b2(cBoxFugenbreite_);
-        cboxBetonguete_->setCurrentIndex(std::min<int>(a.Betonguete(), 3));
-        cBoxFugenbreite_->setCurrentIndex(std::min<int>(a.Geometrie().Fugenbreite(), 6));
+        cboxBetonguete_->setCurrentIndex(CodeZahl(a.Betonguete()));
+        cBoxFugenbreite_->setCurrentIndex(CodeZahl(a.Geometrie().Fugenbreite()));
     }
     const TAnwendungsfall fall = a.Anwendungsfall();
     KnoepfeSetzen();

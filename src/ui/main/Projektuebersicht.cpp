@@ -134,7 +134,7 @@ TProjektuebersichtModell::Zeile TProjektuebersichtModell::ZeileLesen(int nr) con
     z.Position = AlsText(a.Position());
     z.Anwendungsfall = CodeZahl(a.Anwendungsfall());
     z.Lastfall = CodeZahl(a.BelastungDesign().Belastungsfall());
-    z.Beton = a.Betonguete();
+    z.Beton = CodeZahl(a.Betonguete());
     z.Fugenlaenge = a.Geometrie().Fugenlaenge();
     z.Last = HoechsteLast(a.BelastungDesign());
     z.Stand = befehle_.Stand(nr);
