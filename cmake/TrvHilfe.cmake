@@ -17,8 +17,11 @@ foreach(sprache de en fr it nl es)
   list(APPEND TRV_HILFEDATEIEN "${qch}")
 endforeach()
 
-add_executable(trv_handbuch src/werkzeuge/HandbuchErzeugen.cpp)
+file(GLOB TRV_HANDBUCH_QUELLEN CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/werkzeuge/handbuch/*.cpp")
+add_executable(trv_handbuch src/werkzeuge/HandbuchErzeugen.cpp ${TRV_HANDBUCH_QUELLEN})
+target_include_directories(trv_handbuch PRIVATE "${CMAKE_SOURCE_DIR}/src/werkzeuge")
 target_link_libraries(trv_handbuch PRIVATE Qt6::Gui)
+
 file(GLOB TRV_HANDBUCH_SEITEN CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/doc/help/en/*.html")
 set(TRV_HANDBUCH "${CMAKE_BINARY_DIR}/TRV Manual.pdf")
 add_custom_command(OUTPUT "${TRV_HANDBUCH}"
