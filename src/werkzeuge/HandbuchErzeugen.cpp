@@ -1,10 +1,12 @@
 // Writes the printed manual from the help project: its pages in the order of the help's table of
 // contents, after a title page and a list of contents with page numbers, on A4 with a page
-// number under every page. The words of the title page and the contents are the English ones
-// unless the help's language gives its own.
+// number under every page, with links that jump within the PDF and an outline of the table of
+// contents. The words of the title page and the contents are the English ones unless the
+// help's language gives its own.
 // usage: trv_handbuch HELP.qhp OUT.pdf [TITLE MANUAL CONTENTS]
 
 #include "handbuch/Hilfeprojekt.h"
+#include "handbuch/PdfVerweise.h"
 #include "handbuch/Seitenaufteilung.h"
 #include "handbuch/Textausschnitt.h"
 
@@ -30,6 +32,8 @@ namespace {
 // Fonts of the set-up script (fonts-dejavu-core), so the manual is set alike on every machine.
 const QString Schrift = QStringLiteral("DejaVu Sans");
 const QString Festbreitenschrift = QStringLiteral("DejaVu Sans Mono");
+
+constexpr qreal Punkte = 72.0 / 96; // points per page pixel
 
 // The body of a help page, its first heading starting a new page and carrying the page's file
 // name as anchor. The page's own anchors become "page.html#anchor", and links to pages and
@@ -237,7 +241,19 @@ int main(int argc, char** argv) {
         return Fehler(ausgabe, QStringLiteral("the manual could not be drawn"));
     }
 
-    const QByteArray daten = roh.data();
+    QByteArray daten = roh.data();
+    const QHash<QString, Stelle> anker = seiten.Anker();
+    const Zielsuche suche = [&](const QString& ziel) -> std::optional<Sprungziel> {
+        const auto stelle = anker.constFind(ziel);
+        if (stelle == anker.constEnd()) {
+            return std::nullopt;
+        }
+        return Sprungziel{stelle->Seite,
+                          (blatt.Seite.height() - blatt.Rand - stelle->Hoehe) * Punkte};
+    };
+    if (!VerweiseSetzen(daten, projekt->Inhalt, suche, fehler)) {
+        return Fehler(ausgabe, fehler);
+    }
     QSaveFile ziel(ausgabe);
     if (!ziel.open(QIODevice::WriteOnly) || ziel.write(daten) != daten.size() || !ziel.commit()) {
         return Fehler(ausgabe, ziel.errorString());
