@@ -1,10 +1,11 @@
 // Writes the printed manual from the help project: its pages in the order of the help's table of
 // contents, after a title page and a list of contents with page numbers, on A4 with a page
-// number under every page, with links that jump within the PDF and an outline of the table of
-// contents. The words of the title page and the contents are the English ones unless the
-// help's language gives its own.
-// usage: trv_handbuch HELP.qhp OUT.pdf [TITLE MANUAL CONTENTS]
+// number under every page, with the figures the pages call for, links that jump within the PDF
+// and an outline of the table of contents. The words of the title page and the contents are the
+// English ones unless the help's language gives its own.
+// usage: trv_handbuch HELP.qhp OUT.pdf FIGURES [TITLE MANUAL CONTENTS]
 
+#include "handbuch/Abbildungen.h"
 #include "handbuch/Hilfeprojekt.h"
 #include "handbuch/PdfVerweise.h"
 #include "handbuch/Seitenaufteilung.h"
@@ -109,9 +110,9 @@ struct Blatt {
           Satz(Seite.width() - 2 * Rand, Seite.height() - 2 * Rand - 24) {}
 };
 
-// The bodies of the pages in reading order.
-std::optional<QStringList> SeitenLesen(const Hilfeprojekt& projekt, const QString& qhp, QString& wo,
-                                       QString& fehler) {
+// The bodies of the pages in reading order, with their figures.
+std::optional<QStringList> SeitenLesen(const Hilfeprojekt& projekt, const QString& qhp,
+                                       Abbildungen& abbildungen, QString& wo, QString& fehler) {
     QStringList inhalte;
     for (const QString& seite : projekt.Seiten) {
         QFile datei(QFileInfo(qhp).dir().filePath(seite));
@@ -120,7 +121,11 @@ std::optional<QStringList> SeitenLesen(const Hilfeprojekt& projekt, const QStrin
             fehler = datei.errorString();
             return std::nullopt;
         }
-        inhalte.append(Seiteninhalt(QString::fromUtf8(datei.readAll()), seite));
+        QString inhalt = Seiteninhalt(QString::fromUtf8(datei.readAll()), seite);
+        if (!abbildungen.Einsetzen(inhalt, fehler)) {
+            return std::nullopt;
+        }
+        inhalte.append(inhalt);
     }
     return inhalte;
 }
@@ -182,8 +187,9 @@ bool SeitenZeichnen(QPdfWriter& pdf, QTextDocument& dok, const Seitenaufteilung&
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 3 && argc != 6) {
-        std::fprintf(stderr, "usage: trv_handbuch HELP.qhp OUT.pdf [TITLE MANUAL CONTENTS]\n");
+    if (argc != 4 && argc != 7) {
+        std::fprintf(stderr,
+                     "usage: trv_handbuch HELP.qhp OUT.pdf FIGURES [TITLE MANUAL CONTENTS]\n");
         return 64;
     }
     const QString qhp = QString::fromLocal8Bit(argv[1]);
@@ -193,10 +199,10 @@ int main(int argc, char** argv) {
     if (!projekt) {
         return Fehler(qhp, fehler);
     }
-    if (argc == 6) {
-        projekt->Titel = QString::fromUtf8(argv[3]);
-        projekt->Handbuch = QString::fromUtf8(argv[4]);
-        projekt->Inhaltsverzeichnis = QString::fromUtf8(argv[5]);
+    if (argc == 7) {
+        projekt->Titel = QString::fromUtf8(argv[4]);
+        projekt->Handbuch = QString::fromUtf8(argv[5]);
+        projekt->Inhaltsverzeichnis = QString::fromUtf8(argv[6]);
     }
     const QString titel = projekt->Titel + QStringLiteral(" - ") + projekt->Handbuch;
     const QFont schrift(Schrift, 10);
@@ -215,13 +221,15 @@ int main(int argc, char** argv) {
     pdf.setCreator(projekt->Titel);
     const Blatt blatt(pdf);
 
+    // A little narrower than the text: the paragraph around a figure has its own margins.
+    Abbildungen abbildungen(QDir(QString::fromLocal8Bit(argv[3])), blatt.Satz.width() - 12);
     QString wo;
-    const std::optional<QStringList> inhalte = SeitenLesen(*projekt, qhp, wo, fehler);
+    const std::optional<QStringList> inhalte = SeitenLesen(*projekt, qhp, abbildungen, wo, fehler);
     if (!inhalte) {
         return Fehler(wo, fehler);
     }
 
-    QTextDocument dok;
+    Handbuchdokument dok(abbildungen);
     dok.documentLayout()->setPaintDevice(&pdf);
     dok.setTextWidth(blatt.Satz.width());
     dok.setDefaultFont(schrift);
