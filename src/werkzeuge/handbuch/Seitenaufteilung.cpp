@@ -8,6 +8,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <iterator>
 
 namespace trv::handbuch {
 
@@ -108,8 +109,10 @@ Gliederung GliederungLesen(const QTextDocument& dok) {
 
 QList<qreal> Seitenanfaenge(const QList<Bereich>& zeilen, const QList<Bereich>& zusammen,
                             const QList<qreal>& umbrueche, qreal hoehe, qreal ende) {
+    // A stretch taller than a page is cut anyway: it must not push the page before it out.
     QList<Bereich> alle = zeilen;
-    alle.append(zusammen);
+    std::copy_if(zusammen.begin(), zusammen.end(), std::back_inserter(alle),
+                 [hoehe](const Bereich& b) { return b.Unten - b.Oben <= hoehe; });
     QList<qreal> anfaenge{0};
     for (qreal anfang = 0; anfang < ende - Genauigkeit;) {
         const qreal grenze = std::min(anfang + hoehe, ende);

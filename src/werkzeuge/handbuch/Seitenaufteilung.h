@@ -26,8 +26,8 @@ struct Bereich {
 };
 
 // Where the pages begin: pages of at most hoehe from 0 to ende. A page ends above the first
-// Umbruch after its start, else at the top of a stretch of Zusammen or, where one of those is
-// taller than a page, of Zeilen crossing its bottom; the last entry is ende.
+// Umbruch after its start, else at the top of the stretches of zeilen and of those of zusammen
+// no taller than a page that cross its bottom; the last entry is ende.
 QList<qreal> Seitenanfaenge(const QList<Bereich>& zeilen, const QList<Bereich>& zusammen,
                             const QList<qreal>& umbrueche, qreal hoehe, qreal ende);
 
