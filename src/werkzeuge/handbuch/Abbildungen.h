@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace trv::handbuch {
 

@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QRectF>
 #include <QString>
 
 class QTextDocument;
