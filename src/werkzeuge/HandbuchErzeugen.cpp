@@ -16,7 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -30,9 +30,30 @@ using namespace trv::handbuch;
 
 namespace {
 
-// Fonts of the set-up script (fonts-dejavu-core), so the manual is set alike on every machine.
+// Fonts of the set-up script (fonts-dejavu-core, the italics from fonts-dejavu-extra), so the
+// manual is set alike on every machine.
 const QString Schrift = QStringLiteral("DejaVu Sans");
 const QString Festbreitenschrift = QStringLiteral("DejaVu Sans Mono");
+
+// The first font of the manual this machine lacks, with its package; empty when all are there.
+// Without its own italics Qt would slant the upright font, and the manual would differ.
+QString FehlendeSchrift() {
+    const QStringList schnitte = QFontDatabase::styles(Schrift);
+    for (const QString& schnitt : {QStringLiteral("Book"), QStringLiteral("Bold")}) {
+        if (!schnitte.contains(schnitt)) {
+            return QStringLiteral("%1 %2 (fonts-dejavu-core)").arg(Schrift, schnitt);
+        }
+    }
+    if (!QFontDatabase::hasFamily(Festbreitenschrift)) {
+        return QStringLiteral("%1 (fonts-dejavu-core)").arg(Festbreitenschrift);
+    }
+    for (const QString& schnitt : {QStringLiteral("Oblique"), QStringLiteral("Bold Oblique")}) {
+        if (!schnitte.contains(schnitt)) {
+            return QStringLiteral("%1 %2 (fonts-dejavu-extra)").arg(Schrift, schnitt);
+        }
+    }
+    return {};
+}
 
 constexpr qreal Punkte = 72.0 / 96; // points per page pixel
 
@@ -206,9 +227,8 @@ int main(int argc, char** argv) {
     }
     const QString titel = projekt->Titel + QStringLiteral(" - ") + projekt->Handbuch;
     const QFont schrift(Schrift, 10);
-    if (QFontInfo(schrift).family() != Schrift) {
-        return Fehler(ausgabe,
-                      QStringLiteral("the font %1 is missing (fonts-dejavu-core)").arg(Schrift));
+    if (const QString fehlt = FehlendeSchrift(); !fehlt.isEmpty()) {
+        return Fehler(ausgabe, QStringLiteral("the font %1 is missing").arg(fehlt));
     }
 
     QBuffer roh;
