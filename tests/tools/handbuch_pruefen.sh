@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The manual beside the program: a PDF that poppler reads, with its contents and a chapter for
-# every window of the program.
-# usage: handbuch_pruefen.sh "TRV Manual.pdf"
+# every window of the program, made up as handbuch_aufbau.py checks.
+# usage: handbuch_pruefen.sh "TRV Manual.pdf" doc/help/en/trv.qhp
 set -euo pipefail
-pdf=$1
-for tool in pdfinfo pdftotext; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (poppler-utils)"; exit 1; }
+pdf=$1 qhp=$2
+for tool in pdfinfo pdftotext pdftohtml pdfimages pdffonts python3; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (poppler-utils, python3)"; exit 1; }
 done
 info=$(pdfinfo "$pdf")
 seiten=$(echo "$info" | awk '/^Pages:/ {print $2}')
@@ -33,5 +33,6 @@ done
 for fenster in "start window" "DXF viewer"; do
   grep -qiF "$fenster" <<< "$text" || { echo "no mention of the $fenster"; fehlt=1; }
 done
+python3 "$(dirname "$0")/handbuch_aufbau.py" "$pdf" "$qhp" || fehlt=1
 [ $fehlt -eq 0 ] || exit 1
 echo "ok: $seiten pages"

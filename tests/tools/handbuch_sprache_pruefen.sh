@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The manual of a further language: a PDF that poppler reads, titled in that language, whose
-# contents list every chapter of the language's help with a page number, in its words.
+# contents list every chapter of the language's help with a page number, in its words, made up
+# as handbuch_aufbau.py checks.
 # usage: handbuch_sprache_pruefen.sh MANUAL.pdf HELP.qhp TITLE
 set -euo pipefail
 pdf=$1 qhp=$2 titel=$3
-for tool in pdfinfo pdftotext; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (poppler-utils)"; exit 1; }
+for tool in pdfinfo pdftotext pdftohtml pdfimages pdffonts python3; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (poppler-utils, python3)"; exit 1; }
 done
 info=$(pdfinfo "$pdf")
 seiten=$(echo "$info" | awk '/^Pages:/ {print $2}')
@@ -19,5 +20,6 @@ while IFS= read -r kapitel; do
   kapitel=$(sed "s/&amp;/\&/g; s/&quot;/\"/g; s/&apos;/'/g" <<< "$kapitel")
   grep -qF "$kapitel" <<< "$inhalt" || { echo "contents lack: $kapitel"; fehlt=1; }
 done < <(sed -n 's/^            <section title="\([^"]*\)".*/\1/p' "$qhp")
+python3 "$(dirname "$0")/handbuch_aufbau.py" "$pdf" "$qhp" || fehlt=1
 [ $fehlt -eq 0 ] || exit 1
 echo "ok: $seiten pages"
