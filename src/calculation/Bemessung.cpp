@@ -92,7 +92,8 @@ constexpr std::uint16_t kFehlerAbstand = 3;
 
 } // namespace
 
-TKTRVBemessung::TKTRVBemessung(TKAnwendung& anwendung) : anwendung_(anwendung) {}
+TKTRVBemessung::TKTRVBemessung(TKAnwendung& anwendung, TKTexte texte)
+    : anwendung_(anwendung), texte_(std::move(texte)) {}
 
 void TKTRVBemessung::AlleTypenBemessen() {
     hinweise_.clear();
@@ -161,10 +162,10 @@ void TKTRVBemessung::Auswerten(int typ) {
                               ? EinzeldornAnordnen(anwendung_, typ)
                               : ReiheVerteilen(anwendung_, typ);
     if (a.PunkteAusserhalb > 0) {
-        HinweisHinzufuegen("SetTmpLast: " + Ressource(res::Rechenfehler));
+        HinweisHinzufuegen("SetTmpLast: " + texte_(res::Rechenfehler));
     }
     if (a.Grund == TKVerteilung::Scheitern::ZuViele) {
-        std::string hinweis = Ressource(res::ZuVieleDorne);
+        std::string hinweis = texte_(res::ZuVieleDorne);
         if (const auto stelle = hinweis.find("%1"); stelle != std::string::npos) {
             hinweis.replace(stelle, 2, std::to_string(MaxDorneJeReihe));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/Ressourcen.h"
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ class TKAnwendung;
 // the notices collected here are for the caller to show (the core shows nothing).
 class TKTRVBemessung {
 public:
-    explicit TKTRVBemessung(TKAnwendung& anwendung);
+    explicit TKTRVBemessung(TKAnwendung& anwendung, TKTexte texte = {});
 
     // Full calculation: every type with its slab-thickness iteration, then the proposal
     // (AktDorn).
@@ -39,6 +41,7 @@ private:
     void HinweisHinzufuegen(const std::string& text);
 
     TKAnwendung& anwendung_;
+    TKTexte texte_; // of the notices
     std::vector<std::string> hinweise_;
 };
 

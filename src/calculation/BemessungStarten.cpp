@@ -6,13 +6,13 @@
 
 namespace trv {
 
-std::vector<std::string> TKAnwendung::BemessungStarten() {
-    std::vector<std::string> eingabefehler = EingabenPruefen(*this);
+std::vector<std::string> TKAnwendung::BemessungStarten(const TKTexte& texte) {
+    std::vector<std::string> eingabefehler = EingabenPruefen(*this, texte);
     if (!eingabefehler.empty()) {
         ergebnisse_ = TKErgebnisse();
         return eingabefehler;
     }
-    TKTRVBemessung bemessung(*this);
+    TKTRVBemessung bemessung(*this, texte);
     bemessung.AlleTypenBemessen();
     return bemessung.Hinweise();
 }

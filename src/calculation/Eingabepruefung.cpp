@@ -135,14 +135,14 @@ TEingabeFehler EingabeGueltig(const std::string& text, int pruefcode, double min
     return TEingabeFehler::Keiner;
 }
 
-std::string EingabeMeldung(TEingabeFehler fehler) {
+std::string EingabeMeldung(TEingabeFehler fehler, const TKTexte& texte) {
     switch (fehler) {
     case TEingabeFehler::KeineZahl:
-        return Ressource(res::EingabeKeineZahl);
+        return texte(res::EingabeKeineZahl);
     case TEingabeFehler::ZuKlein:
-        return Ressource(res::EingabeZuKlein);
+        return texte(res::EingabeZuKlein);
     case TEingabeFehler::ZuGross:
-        return Ressource(res::EingabeZuGross);
+        return texte(res::EingabeZuGross);
     case TEingabeFehler::Keiner:
         break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/Ressourcen.h"
+
 #include <string>
 
 namespace trv {
@@ -26,7 +28,7 @@ enum class TEingabeFehler { Keiner, KeineZahl, ZuKlein, ZuGross };
 TEingabeFehler EingabeGueltig(const std::string& text, int pruefcode, double minimum,
                               double maximum, char dezimaltrenner);
 // The message of a failed check; "" for Keiner.
-std::string EingabeMeldung(TEingabeFehler fehler);
+std::string EingabeMeldung(TEingabeFehler fehler, const TKTexte& texte = {});
 
 // The numeric input fields of a position.
 enum class TFeld {

@@ -6,7 +6,7 @@
 
 namespace trv {
 
-std::vector<std::string> EingabenPruefen(const TKAnwendung& anwendung) {
+std::vector<std::string> EingabenPruefen(const TKAnwendung& anwendung, const TKTexte& texte) {
     const TKGeometrie& g = anwendung.Geometrie();
     const double d = g.PlatteDicke();
     const double h = g.Nutzhoehe();
@@ -38,7 +38,7 @@ std::vector<std::string> EingabenPruefen(const TKAnwendung& anwendung) {
     std::vector<std::string> meldungen;
     for (const auto& regel : regeln) {
         if (regel.faellt) {
-            meldungen.push_back(Ressource(regel.text));
+            meldungen.push_back(texte(regel.text));
         }
     }
     return meldungen;

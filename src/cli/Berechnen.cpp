@@ -17,8 +17,9 @@ std::string PositionText(int nr, const TKAnwendung& a) {
 
 // The Calculation command on one position. False when its inputs are not plausible: it is
 // then saved as not calculated.
-bool PositionBerechnen(int nr, TKAnwendung& a, std::ostream& out, std::ostream& err) {
-    for (const std::string& m : a.BemessungStarten()) {
+bool PositionBerechnen(int nr, TKAnwendung& a, const TKTexte& texte, std::ostream& out,
+                       std::ostream& err) {
+    for (const std::string& m : a.BemessungStarten(texte)) {
         err << PositionText(nr, a) << ": " << m << "\n";
     }
     const TKErgebnisse& e = a.Ergebnisse();
@@ -38,13 +39,14 @@ int Berechnen(const Argumente& args, std::ostream& out, std::ostream& err) {
                "-o OUT.TRV\n";
         return ExitAufruf;
     }
-    std::unique_ptr<TKModell> modell = ProjektOeffnen(args.Positionen().front(), err);
+    std::unique_ptr<TKModell> modell = ProjektOeffnen(args.Positionen().front(), args.Texte(), err);
     if (!modell) {
         return ExitDatei;
     }
     int nichtBerechnet = 0;
     for (int nr = 1; nr <= modell->AnzAnwendung(); ++nr) {
-        const bool plausibel = PositionBerechnen(nr, modell->Anwendung(nr), out, err);
+        const bool plausibel =
+            PositionBerechnen(nr, modell->Anwendung(nr), modell->Texte(), out, err);
         nichtBerechnet += plausibel ? 0 : 1;
         if (nr == modell->AktAnwendung()) {
             modell->SetCalcFlag(plausibel);

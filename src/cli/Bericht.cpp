@@ -14,16 +14,16 @@ namespace trv::cli {
 
 namespace {
 
-std::string Lastfall(TBelastungsfall belastungsfall) {
+std::string Lastfall(TBelastungsfall belastungsfall, const TKTexte& texte) {
     switch (belastungsfall) {
     case TBelastungsfall::Punktlast:
-        return Ressource(res::LastfallEinzel);
+        return texte(res::LastfallEinzel);
     case TBelastungsfall::Konstant:
-        return Ressource(res::LastfallKonstant);
+        return texte(res::LastfallKonstant);
     case TBelastungsfall::LinearVeraenderlich:
-        return Ressource(res::LastfallLinear);
+        return texte(res::LastfallLinear);
     case TBelastungsfall::Beliebig:
-        return Ressource(res::LastfallBeliebig);
+        return texte(res::LastfallBeliebig);
     }
     return {};
 }
@@ -61,16 +61,16 @@ void MeldungenJson(JsonSchreiber& json, const char* name, const TKMeldungen& mel
 } // namespace
 
 void BerichtText(const TKModell& modell, std::ostream& out) {
-    const TKTextlisten listen = TextlistenLaden();
+    const TKTextlisten listen = TextlistenLaden(modell.Texte());
     const char trenner = modell.Regional().Dezimaltrenner;
     for (int nr = 1; nr <= modell.AnzAnwendung(); ++nr) {
         const TKAnwendung& a = modell.Anwendung(nr);
         const TKErgebnisse& e = a.Ergebnisse();
         out << "Position " << nr << ": " << a.Position() << "\n";
         out << "  " << TKTextlisten::Text(listen.AnwendungsfallLang(), CodeZahl(a.Anwendungsfall()))
-            << "; " << Lastfall(a.BelastungDesign().Belastungsfall()) << "\n";
+            << "; " << Lastfall(a.BelastungDesign().Belastungsfall(), modell.Texte()) << "\n";
         if (!e.Berechnet()) {
-            out << "  " << Ressource(res::BerichtNichtBerechnet) << "\n\n";
+            out << "  " << modell.Texte()(res::BerichtNichtBerechnet) << "\n\n";
             continue;
         }
         out << "  " << Links("Connector", 11) << Rechts("Asx", 7) << Rechts("Asy", 7)
@@ -94,7 +94,7 @@ void BerichtText(const TKModell& modell, std::ostream& out) {
 }
 
 void BerichtJson(const TKModell& modell, std::ostream& out) {
-    const TKTextlisten listen = TextlistenLaden();
+    const TKTextlisten listen = TextlistenLaden(modell.Texte());
     JsonSchreiber json(out);
     json.ObjektBeginn();
     json.Schluessel("project");
@@ -116,7 +116,7 @@ void BerichtJson(const TKModell& modell, std::ostream& out) {
         json.Schluessel("load_case");
         json.Ganzzahl(CodeZahl(a.BelastungDesign().Belastungsfall()));
         json.Schluessel("load_case_text");
-        json.Text(Lastfall(a.BelastungDesign().Belastungsfall()));
+        json.Text(Lastfall(a.BelastungDesign().Belastungsfall(), modell.Texte()));
         json.Schluessel("calculated");
         json.Wahrheit(e.Berechnet());
         if (e.Berechnet()) {

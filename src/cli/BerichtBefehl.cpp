@@ -12,7 +12,8 @@ int BerichtAusgeben(const Argumente& args, std::ostream& out, std::ostream& err)
         err << "trv-cli report: exactly one project file expected\n";
         return ExitAufruf;
     }
-    const std::unique_ptr<TKModell> modell = ProjektOeffnen(args.Positionen()[0], err);
+    const std::unique_ptr<TKModell> modell =
+        ProjektOeffnen(args.Positionen()[0], args.Texte(), err);
     if (!modell) {
         return ExitDatei;
     }

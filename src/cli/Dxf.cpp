@@ -27,7 +27,7 @@ int DxfSchreiben(const Argumente& args, std::ostream& out, std::ostream& err) {
     if (!ziel || ziel->empty()) {
         return Nutzungsfehler(err, "the output file is missing (-o OUT.dxf)");
     }
-    const auto modell = ProjektOeffnen(args.Positionen().front(), err);
+    const auto modell = ProjektOeffnen(args.Positionen().front(), args.Texte(), err);
     if (!modell) {
         return ExitDatei;
     }
@@ -37,7 +37,8 @@ int DxfSchreiben(const Argumente& args, std::ostream& out, std::ostream& err) {
     }
     const TKAnwendung& anwendung = modell->Anwendung(*nr);
     std::string fehler;
-    if (!dxf::DxfBewehrungSpeichern(anwendung, *ziel, modell->Regional().Dezimaltrenner, fehler)) {
+    if (!dxf::DxfBewehrungSpeichern(anwendung, *ziel, modell->Regional().Dezimaltrenner, fehler,
+                                    modell->Texte())) {
         err << "trv-cli dxf: position " << *nr << ": " << fehler << "\n";
         return ExitFehler;
     }

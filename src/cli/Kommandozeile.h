@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/Ressourcen.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -34,7 +36,12 @@ public:
     std::optional<std::string> Wert(const std::string& name) const;
     const std::string& Fehler() const { return fehler_; }
 
+    // The language of --language, which the command writes its texts in (English without it).
+    const TKTexte& Texte() const { return texte_; }
+    void SetTexte(TKTexte texte) { texte_ = std::move(texte); }
+
 private:
+    TKTexte texte_;
     std::vector<std::string> positionen_;
     std::map<std::string, std::string> werte_;
     std::string fehler_;

@@ -7,8 +7,9 @@
 
 namespace trv::cli {
 
-std::unique_ptr<TKModell> ProjektOeffnen(const std::string& pfad, std::ostream& err) {
-    std::unique_ptr<TKModell> modell = plattform::BatchModell();
+std::unique_ptr<TKModell> ProjektOeffnen(const std::string& pfad, const TKTexte& texte,
+                                         std::ostream& err) {
+    std::unique_ptr<TKModell> modell = plattform::BatchModell(texte);
     const TKDateiErgebnis ergebnis = modell->Oeffnen(pfad);
     for (const std::string& meldung : ergebnis.Meldungen) {
         err << pfad << ": " << meldung << "\n";

@@ -67,7 +67,7 @@ int SkizzeAusfuehren(const Argumente& args, std::ostream& out, std::ostream& err
         groesse = *g;
     }
 
-    std::unique_ptr<TKModell> modell = ProjektOeffnen(args.Positionen().front(), err);
+    std::unique_ptr<TKModell> modell = ProjektOeffnen(args.Positionen().front(), args.Texte(), err);
     if (!modell) {
         return ExitDatei;
     }

@@ -50,31 +50,25 @@ fs::path ModulSuchen(const std::string& name) {
 
 } // namespace
 
-std::shared_ptr<QTranslator> SpracheLaden(const std::string& kuerzel, std::ostream& err,
-                                          int& code) {
+std::optional<TKTexte> SpracheLaden(const std::string& kuerzel, std::ostream& err, int& code) {
     if (std::find(kKuerzel.begin(), kKuerzel.end(), kuerzel) == kKuerzel.end()) {
         err << "--language: '" << kuerzel << "' is not a language (des, eng, fra, ita, nld, esp)\n";
         code = ExitAufruf;
-        return nullptr;
+        return std::nullopt;
     }
     const fs::path datei = ModulSuchen("trv." + kuerzel);
     auto modul = std::make_shared<QTranslator>();
     if (datei.empty() || !modul->load(QString::fromStdString(datei.string()))) {
         err << "trv." << kuerzel << ": Selected language not available!\n";
         code = ExitFehler;
-        return nullptr;
+        return std::nullopt;
     }
-    const QTranslator* uebersetzer = modul.get();
-    SetzeSprachmodul([uebersetzer](const char* schluessel, const char* englisch) {
-        const QString text = uebersetzer->translate("Ressource", englisch, schluessel);
+    code = ExitOk;
+    // Every copy of the texts keeps the module.
+    return TKTexte([modul](const char* schluessel, const char* englisch) {
+        const QString text = modul->translate("Ressource", englisch, schluessel);
         return text.isEmpty() ? std::string(englisch) : text.toStdString();
     });
-    code = ExitOk;
-    // The core forgets the module before it goes.
-    return {modul.get(), [modul](QTranslator*) mutable {
-                SetzeSprachmodul({});
-                modul.reset();
-            }};
 }
 
 } // namespace trv::cli

@@ -24,7 +24,8 @@ int Stueckliste(const Argumente& args, std::ostream&, std::ostream& err) {
         return aufruf();
     }
     // The project is read first: an unreadable input is reported as such whatever the output.
-    const std::unique_ptr<TKModell> modell = ProjektOeffnen(args.Positionen().front(), err);
+    const std::unique_ptr<TKModell> modell =
+        ProjektOeffnen(args.Positionen().front(), args.Texte(), err);
     if (!modell) {
         return ExitDatei;
     }

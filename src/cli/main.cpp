@@ -53,13 +53,13 @@ int main(int argc, char** argv) {
                       << b.Aufruf << "\n";
             return ExitAufruf;
         }
-        std::shared_ptr<QTranslator> sprache;
         if (const std::optional<std::string> kuerzel = parsed.Wert("--language")) {
             int code = ExitOk;
-            sprache = SpracheLaden(*kuerzel, std::cerr, code);
+            std::optional<trv::TKTexte> sprache = SpracheLaden(*kuerzel, std::cerr, code);
             if (!sprache) {
                 return code;
             }
+            parsed.SetTexte(std::move(*sprache));
         }
         try {
             return b.Ausfuehren(parsed, std::cout, std::cerr);

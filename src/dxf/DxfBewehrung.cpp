@@ -55,10 +55,11 @@ double TKBewehrungsmasse::Ty(int j) const {
     return s;
 }
 
-bool BewehrungsmasseLesen(const TKAnwendung& anwendung, TKBewehrungsmasse& m, std::string& fehler) {
+bool BewehrungsmasseLesen(const TKAnwendung& anwendung, TKBewehrungsmasse& m, std::string& fehler,
+                          const TKTexte& texte) {
     const TKErgebnisse& e = anwendung.Ergebnisse();
     if (!e.Berechnet()) {
-        fehler = Ressource(res::DxfNichtBerechnet);
+        fehler = texte(res::DxfNichtBerechnet);
         return false;
     }
     const int typ = DornTypBegrenzt(e.AktDorn()); // the results read it clamped as well
@@ -97,15 +98,16 @@ bool BewehrungsmasseLesen(const TKAnwendung& anwendung, TKBewehrungsmasse& m, st
                          static_cast<std::size_t>(m.my()) <= m.Ay.size() && m.g >= 1 && m.g <= 10 &&
                          m.dx > 0 && m.dy > 0 && Endlich(m);
     if (!stimmig) {
-        fehler = Ressource(res::DxfBewehrungUngueltig);
+        fehler = texte(res::DxfBewehrungUngueltig);
         return false;
     }
     return true;
 }
 
 TKBewehrungszeichnung::TKBewehrungszeichnung(DXF_Object& zeichnung, const TKBewehrungsmasse& masse,
-                                             char dezimaltrenner)
-    : m_(masse), z_(zeichnung.find_or_add_layer("0", true)), dezimaltrenner_(dezimaltrenner) {
+                                             char dezimaltrenner, TKTexte texte)
+    : m_(masse), z_(zeichnung.find_or_add_layer("0", true)), dezimaltrenner_(dezimaltrenner),
+      texte_(std::move(texte)) {
     z_.SetStil(ZeichnungsStil);
 }
 
@@ -136,7 +138,7 @@ double TKBewehrungszeichnung::TitelX() const {
 
 void TKBewehrungszeichnung::Titel() {
     z_.SetStil(TitelStil);
-    z_.TextZeichnen(Ressource(res::DxfTitel) + m_.DornName, TitelX(), 0, 0, Ausrichtung::Links);
+    z_.TextZeichnen(texte_(res::DxfTitel) + m_.DornName, TitelX(), 0, 0, Ausrichtung::Links);
     z_.SetStil(ZeichnungsStil);
 }
 
@@ -177,9 +179,9 @@ void TKBewehrungszeichnung::Draufsicht(double X, double Y) {
     // The label above the region's boundary: where the bars' region is deeper than the bars
     // reach, the y-bars would run through it.
     const double yLabel = std::max(Y + 2 * m.cv + m.Sx() + 100, Y + R + 50);
-    z_.TextZeichnen(Ressource(res::DxfDraufsicht), links, yLabel + 75, 0, Ausrichtung::Links);
-    const std::string label = Ressource(res::DxfObenUnten) + "2 x " + std::to_string(m.nx) +
-                              " - T" + std::to_string(m.dx);
+    z_.TextZeichnen(texte_(res::DxfDraufsicht), links, yLabel + 75, 0, Ausrichtung::Links);
+    const std::string label =
+        texte_(res::DxfObenUnten) + "2 x " + std::to_string(m.nx) + " - T" + std::to_string(m.dx);
     const double xl = X - m.BY / 2 + (m.Ay.empty() ? 0.0 : m.Ay[0] / 2);
     z_.LinieZeichnen(xl, xl, Y + m.Ax[0], yLabel);
     z_.BeschriftungZeichnen(label, xl, yLabel);
@@ -256,9 +258,9 @@ void TKBewehrungszeichnung::Fugenansicht(double X, double Y) {
     // The zone's width above the chain's numbers, its ticks clear of them.
     const double yBreite = kette + std::max(50.0, weite + 15);
     z_.MassZeichnen(s, s, X - m.BY / 2, X + m.BY / 2, yBreite, yBreite, 0, Zahl(m.BY));
-    z_.TextZeichnen(Ressource(res::DxfAnsicht), links, yBreite + 75, 0, Ausrichtung::Links);
-    const std::string label = Ressource(res::DxfVertikal) + std::to_string(m.ny) + " - T" +
-                              std::to_string(m.dy) + Ressource(res::DxfBuegel);
+    z_.TextZeichnen(texte_(res::DxfAnsicht), links, yBreite + 75, 0, Ausrichtung::Links);
+    const std::string label = texte_(res::DxfVertikal) + std::to_string(m.ny) + " - T" +
+                              std::to_string(m.dy) + texte_(res::DxfBuegel);
     const double xl = X - m.BY / 2;
     z_.LinieZeichnen(xl, xl, Y - m.d / 4, unten - 100);
     // To the left, where nothing else stands: to the right the cut follows.
@@ -317,7 +319,7 @@ void TKBewehrungszeichnung::Schnitt(double X, double Y) {
     }
 
     const auto s = Massende::Schraegstrich;
-    z_.TextZeichnen(Ressource(res::DxfSchnitt), X - m.EL, oben + 175, 0, Ausrichtung::Links);
+    z_.TextZeichnen(texte_(res::DxfSchnitt), X - m.EL, oben + 175, 0, Ausrichtung::Links);
     std::vector<double> punkte{X};
     std::vector<std::string> texte;
     for (int k = 0; k < m.nx; ++k) {
@@ -341,8 +343,8 @@ void TKBewehrungszeichnung::Schnitt(double X, double Y) {
     // The labels stand beyond the end line of the cut, their leaders run on out to them.
     const double xs = std::max(xe, X + R);
     const std::string staebe = std::to_string(m.nx) + " - T" + std::to_string(m.dx);
-    for (const auto& [text, y] : {std::pair{Ressource(res::DxfOben) + staebe, Y + m.PH / 2},
-                                  std::pair{Ressource(res::DxfUnten) + staebe, Y - m.PH / 2}}) {
+    for (const auto& [text, y] : {std::pair{texte_(res::DxfOben) + staebe, Y + m.PH / 2},
+                                  std::pair{texte_(res::DxfUnten) + staebe, Y - m.PH / 2}}) {
         if (xs > xe) {
             z_.LinieZeichnen(xe, xs, y, y);
         }
@@ -351,19 +353,19 @@ void TKBewehrungszeichnung::Schnitt(double X, double Y) {
 }
 
 std::unique_ptr<DXF_Object> DxfBewehrungErzeugen(const TKAnwendung& anwendung, char dezimaltrenner,
-                                                 std::string& fehler) {
+                                                 std::string& fehler, const TKTexte& texte) {
     TKBewehrungsmasse masse;
-    if (!BewehrungsmasseLesen(anwendung, masse, fehler)) {
+    if (!BewehrungsmasseLesen(anwendung, masse, fehler, texte)) {
         return nullptr;
     }
     auto zeichnung = std::make_unique<DXF_Object>(masse.DornName);
-    TKBewehrungszeichnung(*zeichnung, masse, dezimaltrenner).Zeichnen();
+    TKBewehrungszeichnung(*zeichnung, masse, dezimaltrenner, texte).Zeichnen();
     return zeichnung;
 }
 
 bool DxfBewehrungSpeichern(const TKAnwendung& anwendung, const std::filesystem::path& datei,
-                           char dezimaltrenner, std::string& fehler) {
-    const auto zeichnung = DxfBewehrungErzeugen(anwendung, dezimaltrenner, fehler);
+                           char dezimaltrenner, std::string& fehler, const TKTexte& texte) {
+    const auto zeichnung = DxfBewehrungErzeugen(anwendung, dezimaltrenner, fehler, texte);
     return zeichnung && zeichnung->save_as(datei, fehler);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dxf/DxfBauteile.h"
+#include "files/Ressourcen.h"
 
 #include <filesystem>
 #include <memory>
@@ -53,17 +54,18 @@ struct TKBewehrungsmasse {
 };
 
 // The measures of the position's selected type (AktDorn). Fails with a message when the
-// position is not calculated or the type's reinforcement cannot be drawn.
+// position is not calculated or the type's reinforcement cannot be drawn, in the language of
+// texte.
 bool BewehrungsmasseLesen(const TKAnwendung& anwendung, TKBewehrungsmasse& masse,
-                          std::string& fehler);
+                          std::string& fehler, const TKTexte& texte = {});
 
 // Builds the reinforcement drawing on layer "0": title, plan view, view onto the joint face
-// and cut. Numbers in the dimension texts use the decimal separator given. Texts are 30 high,
-// the title 45.
+// and cut. Numbers in the dimension texts use the decimal separator given, the words the
+// language of texte. Texts are 30 high, the title 45.
 class TKBewehrungszeichnung {
 public:
     TKBewehrungszeichnung(DXF_Object& zeichnung, const TKBewehrungsmasse& masse,
-                          char dezimaltrenner);
+                          char dezimaltrenner, TKTexte texte = {});
 
     // The whole drawing in its usual arrangement.
     void Zeichnen();
@@ -87,15 +89,17 @@ private:
     const TKBewehrungsmasse& m_;
     TKDxfZeichner z_;
     char dezimaltrenner_;
+    TKTexte texte_;
 };
 
-// Builds the drawing of the position's selected type. nullptr with a message on failure.
+// Builds the drawing of the position's selected type, its texts and messages in the language
+// of texte. nullptr with a message on failure.
 std::unique_ptr<DXF_Object> DxfBewehrungErzeugen(const TKAnwendung& anwendung, char dezimaltrenner,
-                                                 std::string& fehler);
+                                                 std::string& fehler, const TKTexte& texte = {});
 
 // Builds the drawing and writes it as a DXF file. A failure leaves an existing file as it
 // was and sets the message.
 bool DxfBewehrungSpeichern(const TKAnwendung& anwendung, const std::filesystem::path& datei,
-                           char dezimaltrenner, std::string& fehler);
+                           char dezimaltrenner, std::string& fehler, const TKTexte& texte = {});
 
 } // namespace trv::dxf

@@ -18,13 +18,13 @@ const std::string kKeinWert = "#NV";
 
 TKDateiErgebnis TKExplorer::ProjektLesen(const std::string& dateiName, char dezimaltrenner) {
     TKDateiErgebnis ergebnis;
-    const std::optional<xml::TKDokument> dok = ProjektdokumentLaden(dateiName, ergebnis);
+    const std::optional<xml::TKDokument> dok = ProjektdokumentLaden(dateiName, ergebnis, texte_);
     return Lesen(dok, std::move(ergebnis), dezimaltrenner);
 }
 
 TKDateiErgebnis TKExplorer::ProjektLesenAusText(std::string_view inhalt, char dezimaltrenner) {
     TKDateiErgebnis ergebnis;
-    const std::optional<xml::TKDokument> dok = ProjektdokumentAusText(inhalt, ergebnis);
+    const std::optional<xml::TKDokument> dok = ProjektdokumentAusText(inhalt, ergebnis, texte_);
     return Lesen(dok, std::move(ergebnis), dezimaltrenner);
 }
 
@@ -34,7 +34,7 @@ TKDateiErgebnis TKExplorer::Lesen(const std::optional<xml::TKDokument>& dok,
         return ergebnis;
     }
     std::vector<std::string> faelle;
-    TextlisteZerlegen(Ressource(res::AnwendungsfallKurz), faelle, 3);
+    TextlisteZerlegen(texte_(res::AnwendungsfallKurz), faelle, 3);
 
     const std::string prog = dok->Wurzel().Name();
     xml::TKLeser projekt(dok->Wurzel().Kind("Projekt"));

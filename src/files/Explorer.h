@@ -10,9 +10,11 @@
 namespace trv {
 
 // A summary of the positions of a project file, for the project administration's list: one
-// row of six strings per position.
+// row of six strings per position, with the texts and messages in the language of texte.
 class TKExplorer {
 public:
+    explicit TKExplorer(TKTexte texte = {}) : texte_(std::move(texte)) {}
+
     // Indexes of a row.
     static constexpr int Prog = 0;        // name of the document element ("TRV_1.0")
     static constexpr int Projekt = 1;     // "TBauvorhaben" of the project description
@@ -39,6 +41,7 @@ private:
     TKDateiErgebnis Lesen(const std::optional<xml::TKDokument>& dok, TKDateiErgebnis ergebnis,
                           char dezimaltrenner);
 
+    TKTexte texte_;
     std::vector<std::vector<std::string>> zeilen_;
 };
 

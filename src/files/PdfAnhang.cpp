@@ -201,14 +201,14 @@ std::optional<std::string> TKPdfAnhang::ProjektAusText(std::string_view text, TF
                  grund, grenze);
 }
 
-std::string TKPdfAnhang::Meldung(TFehler fehler) {
+std::string TKPdfAnhang::Meldung(TFehler fehler, const TKTexte& texte) {
     switch (fehler) {
     case TFehler::Beschaedigt:
-        return Ressource(res::PdfBeschaedigt);
+        return texte(res::PdfBeschaedigt);
     case TFehler::OhneProjekt:
-        return Ressource(res::PdfOhneProjekt);
+        return texte(res::PdfOhneProjekt);
     case TFehler::ZuGross:
-        return Ressource(res::PdfProjektZuGross);
+        return texte(res::PdfProjektZuGross);
     case TFehler::Keiner:
         break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/Ressourcen.h"
+
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -58,7 +60,7 @@ public:
                                                      std::string& grund, std::uintmax_t grenze);
 
     // The message to show for a failed read ("" for Keiner).
-    static std::string Meldung(TFehler fehler);
+    static std::string Meldung(TFehler fehler, const TKTexte& texte);
 };
 
 } // namespace trv

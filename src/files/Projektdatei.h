@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Ressourcen.h"
 #include "files/XmlDokument.h"
 
 #include <optional>
@@ -27,11 +28,11 @@ xml::TKElement ProjektdokumentAnlegen(xml::TKDokument& dok, const std::string& d
 // a foreign file also adds "The file is not a valid Varnel - TRV File" to the messages. A
 // different version adds the old-version warning and the document is returned. A PDF is read
 // as the result sheet that carries its project (TKPdfAnhang): a PDF without one, or a damaged
-// one, adds its message.
-std::optional<xml::TKDokument> ProjektdokumentLaden(const std::string& dateiName,
-                                                    TKDateiErgebnis& ergebnis);
+// one, adds its message. The messages are in the language of texte.
+std::optional<xml::TKDokument>
+ProjektdokumentLaden(const std::string& dateiName, TKDateiErgebnis& ergebnis, const TKTexte& texte);
 // The same for a document already in memory (the fuzz target feeds bytes here).
-std::optional<xml::TKDokument> ProjektdokumentAusText(std::string_view inhalt,
-                                                      TKDateiErgebnis& ergebnis);
+std::optional<xml::TKDokument>
+ProjektdokumentAusText(std::string_view inhalt, TKDateiErgebnis& ergebnis, const TKTexte& texte);
 
 } // namespace trv

@@ -177,11 +177,6 @@ constexpr std::array kTexte{
 
 namespace {
 
-Sprachmodul& AktivesModul() {
-    static Sprachmodul modul;
-    return modul;
-}
-
 const Eintrag* Suchen(int nr) {
     auto it =
         std::find_if(kTexte.begin(), kTexte.end(), [nr](const Eintrag& e) { return e.Nr == nr; });
@@ -190,13 +185,12 @@ const Eintrag* Suchen(int nr) {
 
 } // namespace
 
-std::string Ressource(int nr) {
+std::string TKTexte::operator()(int nr) const {
     const Eintrag* e = Suchen(nr);
     if (e == nullptr) {
         return {};
     }
-    const Sprachmodul& modul = AktivesModul();
-    return modul && e->Schluessel != nullptr ? modul(e->Schluessel, e->Text) : e->Text;
+    return modul_ && e->Schluessel != nullptr ? modul_(e->Schluessel, e->Text) : e->Text;
 }
 
 std::string RessourceEnglisch(int nr) {
@@ -211,10 +205,6 @@ std::vector<int> RessourcenNummern() {
         nummern.push_back(e.Nr);
     }
     return nummern;
-}
-
-void SetzeSprachmodul(Sprachmodul modul) {
-    AktivesModul() = std::move(modul);
 }
 
 } // namespace trv

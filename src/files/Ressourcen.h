@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trv {
@@ -168,21 +169,32 @@ enum Nummer : int {
 };
 } // namespace res
 
-// The text of resource string nr in the active language; an unknown number gives "".
-std::string Ressource(int nr);
-
-// The English text of resource string nr, whatever language is active; an unknown number gives "".
+// The English text of resource string nr; an unknown number gives "".
 std::string RessourceEnglisch(int nr);
 
 // Every resource number, in the order of the table.
 std::vector<int> RessourcenNummern();
 
-// The active language module: given the key of a resource string (the name of its number, e.g.
-// "Unbenannt") and its English text, it returns the text in its language (UTF-8), or the English
-// text when it has none. Set by the program's language switching on the thread that uses the
-// core; an empty function restores the built-in English texts. The identifiers of the project
-// file format have no key and stay English in every language.
+// A language module: given the key of a resource string (the name of its number, e.g.
+// "Unbenannt") and its English text, it returns the text in its language (UTF-8), or the
+// English text when it has none.
 using Sprachmodul = std::function<std::string(const char* schluessel, const char* englisch)>;
-void SetzeSprachmodul(Sprachmodul modul);
+
+// The resource strings in one language: through a language module, or the built-in English
+// texts. Whoever chooses the language makes one (the desktop program from Qt's installed
+// translations, trv-cli from --language) and hands it to what writes texts; the core keeps no
+// language of its own. The identifiers of the project file format have no key and stay English
+// in every language.
+class TKTexte {
+public:
+    TKTexte() = default; // the built-in English texts
+    explicit TKTexte(Sprachmodul modul) : modul_(std::move(modul)) {}
+
+    // The text of resource string nr; an unknown number gives "".
+    std::string operator()(int nr) const;
+
+private:
+    Sprachmodul modul_;
+};
 
 } // namespace trv

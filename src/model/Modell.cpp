@@ -27,8 +27,8 @@ std::uint8_t LandAusSprache(int sprachkennung) {
     }
 }
 
-TKAnwendung::TKAnwendung(TKIniDatei ini) : ini_(std::move(ini)) {
-    position_ = Ressource(res::Unbenannt);
+TKAnwendung::TKAnwendung(TKIniDatei ini, const TKTexte& texte) : ini_(std::move(ini)) {
+    position_ = texte(res::Unbenannt);
     aktLand_ = static_cast<std::uint8_t>(LeseInt(ini_, einstellung::Land));
     maxDornabstand_ = static_cast<std::uint8_t>(LeseInt(ini_, einstellung::Bemessung));
     stahlguete_ = CodeAusZahl<TStahlguete>(LeseInt(ini_, einstellung::Stahlguete))
@@ -70,8 +70,8 @@ void TKAnwendung::InhaltUebernehmen(const TKAnwendung& andere) {
     ini_ = std::move(ini);
 }
 
-TKModell::TKModell(TKIniDatei ini, TKRegional regional)
-    : ini_(std::move(ini)), regional_(std::move(regional)),
+TKModell::TKModell(TKIniDatei ini, TKRegional regional, TKTexte texte)
+    : ini_(std::move(ini)), regional_(std::move(regional)), texte_(std::move(texte)),
       projektbeschreibung_(regional_.HeuteKurz) {
     DornDatenLaden();
     SetAnzAnwendung(1);
@@ -114,7 +114,7 @@ void TKModell::SetAnzAnwendung(int n) {
         anwendungen_.pop_back();
     }
     while (anwendungen_.size() < anzahl) {
-        auto neu = std::make_unique<TKAnwendung>(ini_);
+        auto neu = std::make_unique<TKAnwendung>(ini_, texte_);
         neu->SetPosition(std::to_string(anwendungen_.size() + 1));
         anwendungen_.push_back(std::move(neu));
     }
@@ -136,7 +136,7 @@ bool TKModell::PositionLoeschen(int k, std::string* meldung) {
     const int n = static_cast<int>(anwendungen_.size());
     if (n < 2) {
         if (meldung != nullptr) {
-            *meldung = Ressource(res::LetztePositionLoeschen);
+            *meldung = texte_(res::LetztePositionLoeschen);
         }
         return false;
     }
@@ -160,7 +160,7 @@ bool TKModell::PositionEinfuegen(int k, const TKAnwendung& inhalt) {
     if (k < 1 || k > n + 1 || n >= 65535) {
         return false;
     }
-    auto neu = std::make_unique<TKAnwendung>(ini_);
+    auto neu = std::make_unique<TKAnwendung>(ini_, texte_);
     neu->InhaltUebernehmen(inhalt);
     anwendungen_.insert(anwendungen_.begin() + (k - 1), std::move(neu));
     return true;

@@ -4,6 +4,7 @@
 #include "files/IniDatei.h"
 #include "files/Projektdatei.h"
 #include "files/Regional.h"
+#include "files/Ressourcen.h"
 #include "model/Belastung.h"
 #include "model/Ergebnisse.h"
 #include "model/Geometrie.h"
@@ -30,10 +31,10 @@ std::uint8_t LandAusSprache(int sprachkennung);
 // last decides the stored values. A copy is a position of its own and writes too when it
 // is destroyed. Assignment copies the contents without anybody being destroyed, so it writes
 // nothing. A position made with a default TKIniDatei reads the built-in defaults and writes
-// nothing.
+// nothing. A new position is named "Unnamed" in the language of texte.
 class TKAnwendung {
 public:
-    explicit TKAnwendung(TKIniDatei ini = {});
+    explicit TKAnwendung(TKIniDatei ini = {}, const TKTexte& texte = {});
     TKAnwendung(const TKAnwendung& andere) = default;
     TKAnwendung& operator=(const TKAnwendung& andere) = default;
     ~TKAnwendung();
@@ -77,7 +78,7 @@ public:
     // notices of the calculation. Ergebnisse().Berechnet() tells which: when the checks fail
     // the stored results are dropped (fresh results, not calculated), because they were
     // computed from other inputs and must not be shown, printed or saved as this position's.
-    std::vector<std::string> BemessungStarten();
+    std::vector<std::string> BemessungStarten(const TKTexte& texte = {});
 
     // The project file element "Position_"(n). XMLLesen reads the values, then geometry,
     // scratch load, loading and results, each only if the one before was read; it is true
@@ -117,14 +118,17 @@ private:
 // Invariant: at least one position. Not copyable; the program holds exactly one.
 class TKModell {
 public:
-    // Reads designer, company lines and language from ini; regional gives today's date.
-    TKModell(TKIniDatei ini, TKRegional regional);
+    // Reads designer, company lines and language from ini; regional gives today's date; the
+    // project's messages and new positions' names are in the language of texte.
+    TKModell(TKIniDatei ini, TKRegional regional, TKTexte texte = {});
     TKModell(const TKModell&) = delete;
     TKModell& operator=(const TKModell&) = delete;
     // Destroys the positions from the last to the first, so position 1 writes its load
     // factors last.
     ~TKModell();
 
+    // The language of the project's messages and of what is written from it.
+    const TKTexte& Texte() const { return texte_; }
     const std::string& FileName() const { return fileName_; }
     void SetFileName(std::string v) { fileName_ = std::move(v); }
     bool TempFlag() const { return tempFlag_; }
@@ -218,6 +222,7 @@ private:
 
     TKIniDatei ini_;
     TKRegional regional_;
+    TKTexte texte_;
     std::string fileName_;
     bool tempFlag_ = true;
     bool calcFlag_ = false;

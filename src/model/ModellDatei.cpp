@@ -111,7 +111,7 @@ TKDateiErgebnis TKModell::Speichern(const std::string& dateiName) {
         ergebnis.Grund = e.what();
     }
     if (!ergebnis.Ok) {
-        ergebnis.Meldungen.push_back(Ressource(res::DateiSpeichernFehler));
+        ergebnis.Meldungen.push_back(texte_(res::DateiSpeichernFehler));
     }
     return ergebnis;
 }
@@ -121,23 +121,23 @@ TKDateiErgebnis TKModell::Oeffnen(const std::string& dateiName) {
     // than writing the project over the PDF.
     fileName_ = TKPdfAnhang::IstPdf(std::filesystem::path(dateiName)) ? std::string() : dateiName;
     TKDateiErgebnis ergebnis;
-    const std::optional<xml::TKDokument> dok = ProjektdokumentLaden(dateiName, ergebnis);
+    const std::optional<xml::TKDokument> dok = ProjektdokumentLaden(dateiName, ergebnis, texte_);
     return DokumentLesen(dok, std::move(ergebnis));
 }
 
 TKDateiErgebnis TKModell::OeffnenAusText(std::string_view inhalt) {
     TKDateiErgebnis ergebnis;
-    const std::optional<xml::TKDokument> dok = ProjektdokumentAusText(inhalt, ergebnis);
+    const std::optional<xml::TKDokument> dok = ProjektdokumentAusText(inhalt, ergebnis, texte_);
     return DokumentLesen(dok, std::move(ergebnis));
 }
 
 TKDateiErgebnis TKModell::DokumentLesen(const std::optional<xml::TKDokument>& dok,
                                         TKDateiErgebnis ergebnis) {
-    const auto fehlschlag = [&ergebnis](std::string grund) {
+    const auto fehlschlag = [this, &ergebnis](std::string grund) {
         if (ergebnis.Grund.empty()) {
             ergebnis.Grund = std::move(grund);
         }
-        ergebnis.Meldungen.push_back(Ressource(res::DateiOeffnenFehler));
+        ergebnis.Meldungen.push_back(texte_(res::DateiOeffnenFehler));
         ergebnis.Ok = false;
         return ergebnis;
     };
@@ -180,7 +180,7 @@ TKDateiErgebnis TKModell::DokumentLesen(const std::optional<xml::TKDokument>& do
     std::string grund = ok ? "" : "project description, schedule or input geometry unreadable";
     std::vector<std::unique_ptr<TKAnwendung>> neu;
     for (long long n = 1; n <= anzahl && ok; ++n) {
-        auto anwendung = std::make_unique<TKAnwendung>(ini_);
+        auto anwendung = std::make_unique<TKAnwendung>(ini_, texte_);
         anwendung->SetPosition(std::to_string(n));
         ok = anwendung->XMLElementLesen(p.Kind(PositionName(static_cast<std::size_t>(n))));
         if (!ok) {
@@ -203,17 +203,17 @@ TKDateiErgebnis TKModell::DokumentLesen(const std::optional<xml::TKDokument>& do
 
 TKDateiErgebnis TKModell::PositionUebernehmen(const std::string& dateiName, int index) {
     TKDateiErgebnis ergebnis;
-    const std::optional<xml::TKDokument> dok = ProjektdokumentLaden(dateiName, ergebnis);
+    const std::optional<xml::TKDokument> dok = ProjektdokumentLaden(dateiName, ergebnis, texte_);
     if (!dok) {
         if (ergebnis.Meldungen.empty()) {
-            ergebnis.Meldungen.push_back(Ressource(res::DateiOeffnenFehler));
+            ergebnis.Meldungen.push_back(texte_(res::DateiOeffnenFehler));
         }
         return ergebnis;
     }
     const std::size_t n = anwendungen_.size();
     if (n >= 65535) {
         ergebnis.Grund = "the project holds as many positions as it can";
-        ergebnis.Meldungen.push_back(Ressource(res::DateiOeffnenFehler));
+        ergebnis.Meldungen.push_back(texte_(res::DateiOeffnenFehler));
         return ergebnis;
     }
     SetAnzAnwendung(static_cast<int>(n + 1));
@@ -222,7 +222,7 @@ TKDateiErgebnis TKModell::PositionUebernehmen(const std::string& dateiName, int 
                                     projekt, PositionName(static_cast<std::size_t>(index) + 1));
     if (!ergebnis.Ok) {
         ergebnis.Grund = "position " + std::to_string(index) + " unreadable";
-        ergebnis.Meldungen.push_back(Ressource(res::DateiOeffnenFehler));
+        ergebnis.Meldungen.push_back(texte_(res::DateiOeffnenFehler));
     }
     return ergebnis;
 }

@@ -43,19 +43,20 @@ std::string TKTextlisten::Text(const std::vector<std::string>& liste, int i) {
     return liste[static_cast<std::size_t>(i)];
 }
 
-TKTextlisten TextlistenLaden() {
+TKTextlisten TextlistenLaden(const TKTexte& texte) {
     TKTextlisten t;
-    TextlisteZerlegen(Ressource(res::StatusKurz), t.statusKurz_, kStatus);
-    TextlisteZerlegen(Ressource(res::Betongueten), t.betongueten_, kBeton);
-    TextlisteZerlegen(Ressource(res::Betonfestigkeiten), t.betonfestigkeiten_, kBeton);
-    TextlisteZerlegen(Ressource(res::FugenbreitenTexte), t.fugenbreitenTexte_, kFugen);
-    TextlisteZerlegen(Ressource(res::StuecklistenSpalten), t.stuecklistenSpalten_, kSpalten);
-    TextlisteZerlegen(Ressource(res::StatusLang), t.statusLang_, kStatus);
-    TextlisteZerlegen(Ressource(res::Hinweistexte), t.hinweistexte_, kHinweise);
-    TextlisteZerlegen(Ressource(res::AnwendungsfallLang), t.anwendungsfallLang_, kAnwendungsfall);
-    TextlisteZerlegen(Ressource(res::AnwendungsfallKurz), t.anwendungsfallKurz_, kAnwendungsfall);
-    TextlisteZerlegen(Ressource(res::BewehrungsBasis), t.bewehrungsBasis_, kZweier);
-    TextlisteZerlegen(Ressource(res::MaxAbstandOptionen), t.maxAbstandOptionen_, kZweier);
+    t.texte_ = texte;
+    TextlisteZerlegen(texte(res::StatusKurz), t.statusKurz_, kStatus);
+    TextlisteZerlegen(texte(res::Betongueten), t.betongueten_, kBeton);
+    TextlisteZerlegen(texte(res::Betonfestigkeiten), t.betonfestigkeiten_, kBeton);
+    TextlisteZerlegen(texte(res::FugenbreitenTexte), t.fugenbreitenTexte_, kFugen);
+    TextlisteZerlegen(texte(res::StuecklistenSpalten), t.stuecklistenSpalten_, kSpalten);
+    TextlisteZerlegen(texte(res::StatusLang), t.statusLang_, kStatus);
+    TextlisteZerlegen(texte(res::Hinweistexte), t.hinweistexte_, kHinweise);
+    TextlisteZerlegen(texte(res::AnwendungsfallLang), t.anwendungsfallLang_, kAnwendungsfall);
+    TextlisteZerlegen(texte(res::AnwendungsfallKurz), t.anwendungsfallKurz_, kAnwendungsfall);
+    TextlisteZerlegen(texte(res::BewehrungsBasis), t.bewehrungsBasis_, kZweier);
+    TextlisteZerlegen(texte(res::MaxAbstandOptionen), t.maxAbstandOptionen_, kZweier);
     return t;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/Ressourcen.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,8 +15,9 @@ namespace trv {
 void TextlisteZerlegen(const std::string& text, std::vector<std::string>& liste,
                        std::size_t kapazitaet);
 
-// The eleven short text lists of the program, loaded from the resource strings of the
-// language active at loading time. A value: whoever needs them holds one.
+// The eleven short text lists of the program, loaded from the resource strings of one
+// language, and that language's resource strings themselves. A value: whoever needs them
+// holds one.
 class TKTextlisten {
 public:
     // Empty lists of their capacities; TextlistenLaden fills them.
@@ -41,9 +44,13 @@ public:
     // Entry i of a list; "" for an index outside it (e.g. a status code without a text).
     static std::string Text(const std::vector<std::string>& liste, int i);
 
-    friend TKTextlisten TextlistenLaden();
+    // The resource strings of the lists' language.
+    const TKTexte& Texte() const { return texte_; }
+
+    friend TKTextlisten TextlistenLaden(const TKTexte& texte);
 
 private:
+    TKTexte texte_;
     std::vector<std::string> statusKurz_;
     std::vector<std::string> betongueten_;
     std::vector<std::string> betonfestigkeiten_;
@@ -57,7 +64,7 @@ private:
     std::vector<std::string> maxAbstandOptionen_;
 };
 
-// All eleven lists from the resource strings (Ressource), in the active language.
-TKTextlisten TextlistenLaden();
+// All eleven lists from the resource strings in the language of texte.
+TKTextlisten TextlistenLaden(const TKTexte& texte);
 
 } // namespace trv

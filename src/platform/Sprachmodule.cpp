@@ -42,6 +42,13 @@ int& Programmweit() {
 
 } // namespace
 
+const TKTexte& InstallierteTexte() {
+    static const TKTexte texte([](const char* schluessel, const char* englisch) {
+        return QCoreApplication::translate("Ressource", englisch, schluessel).toStdString();
+    });
+    return texte;
+}
+
 QString SprachKuerzel(int kennung) {
     for (const Kuerzel& k : kKuerzel) {
         if (k.Kennung == kennung) {
@@ -55,7 +62,6 @@ Sprachmodule::Sprachmodule(QStringList ordner) : ordner_(std::move(ordner)) {}
 
 Sprachmodule::~Sprachmodule() {
     if (aktiv_) {
-        SetzeSprachmodul({});
         QCoreApplication::removeTranslator(aktiv_.get());
         Programmweit() = 0;
     }
@@ -103,11 +109,6 @@ bool Sprachmodule::SpracheLaden(int kennung) {
         QCoreApplication::removeTranslator(aktiv_.get());
     }
     aktiv_ = std::move(modul);
-    const QTranslator* uebersetzer = aktiv_.get();
-    SetzeSprachmodul([uebersetzer](const char* schluessel, const char* englisch) {
-        const QString text = uebersetzer->translate("Ressource", englisch, schluessel);
-        return text.isEmpty() ? std::string(englisch) : text.toStdString();
-    });
     // Missing Qt translations leave Qt's buttons and dialogs English, nothing else.
     qtTexte_.Laden(kennung);
     // Sends QEvent::LanguageChange to every window: they re-read their texts.

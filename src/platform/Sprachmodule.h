@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Ressourcen.h"
 #include "platform/QtTexte.h"
 
 #include <QString>
@@ -21,6 +22,10 @@ inline constexpr int Niederlaendisch = 1043;
 inline constexpr int Spanisch = 1034;
 } // namespace sprache
 
+// The program's resource strings through the translations installed in the application: they
+// follow every change of the active module.
+const TKTexte& InstallierteTexte();
+
 // The three-letter abbreviated language name of a language identifier ("DES" for 2055, "DEU"
 // for 1031, "ESN" for 3082); "" for an identifier the program does not know.
 QString SprachKuerzel(int kennung);
@@ -28,9 +33,9 @@ QString SprachKuerzel(int kennung);
 // The language modules "trv.des", "trv.eng", ...: Qt translation files looked up in the given
 // folders (the executable's folder, then the installation's data folder), names compared
 // without regard to case. The active module translates every window (installed into the
-// application, so that every window receives QEvent::LanguageChange) and the core's resource
-// strings; Qt's own texts follow in the same language. One object per program; when it is
-// destroyed the built-in English texts return.
+// application, so that every window receives QEvent::LanguageChange) and with it the resource
+// strings of InstallierteTexte; Qt's own texts follow in the same language. One object per program;
+// when it is destroyed the built-in English texts return.
 class Sprachmodule {
 public:
     explicit Sprachmodule(QStringList ordner);

@@ -68,10 +68,10 @@ TKIniDatei SystemIni(const TKRegional& regional) {
     return TKIniDatei(IniPfadBestimmen(ProgrammOrdner()), regional);
 }
 
-std::unique_ptr<TKModell> BatchModell() {
+std::unique_ptr<TKModell> BatchModell(TKTexte texte) {
     const TKRegional regional = SystemRegional();
     return std::make_unique<TKModell>(TKIniDatei::ImSpeicher(SystemIni(regional).Pfad(), regional),
-                                      regional);
+                                      regional, std::move(texte));
 }
 
 } // namespace trv::plattform

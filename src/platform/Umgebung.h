@@ -2,6 +2,7 @@
 
 #include "files/IniDatei.h"
 #include "files/Regional.h"
+#include "files/Ressourcen.h"
 
 #include <memory>
 
@@ -19,7 +20,8 @@ TKIniDatei SystemIni(const TKRegional& regional);
 
 // A new model as a batch run (trv-cli, scripts) makes it: the regional settings of the system
 // and the user's settings for its defaults, read once; what the positions write back stays in
-// memory, so a batch run never changes the settings file nor creates one.
-std::unique_ptr<TKModell> BatchModell();
+// memory, so a batch run never changes the settings file nor creates one. The project's
+// messages and texts are in the language of texte.
+std::unique_ptr<TKModell> BatchModell(TKTexte texte = {});
 
 } // namespace trv::plattform

@@ -18,10 +18,6 @@ namespace trv {
 
 namespace {
 
-QString Text(int nr) {
-    return QString::fromStdString(Ressource(nr));
-}
-
 QString Q(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
@@ -49,6 +45,10 @@ Blattabschnitte::Blattabschnitte(QPainter& canvas, const Seitenmasse& masse,
                                  char dezimaltrenner, int bildschirmDpi)
     : canvas_(canvas), masse_(masse), anwendung_(anwendung), texte_(texte),
       dezimaltrenner_(dezimaltrenner), bildschirmDpi_(bildschirmDpi) {}
+
+QString Blattabschnitte::Text(int nr) const {
+    return QString::fromStdString(texte_.Texte()(nr));
+}
 
 QString Blattabschnitte::Zahl(double wert, int dezimalen) const {
     return QString::fromStdString(ZahlGerundet(wert, dezimalen, dezimaltrenner_));

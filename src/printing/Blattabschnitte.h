@@ -66,6 +66,7 @@ private:
     // The least room between two texts of one line that are not written one after the other.
     int Abstand() const;
 
+    QString Text(int nr) const; // a resource string in the sheet's language
     QString Zahl(double wert, int dezimalen) const;
 
     QPainter& canvas_;

@@ -33,12 +33,12 @@ template <typename F> void Skizze(QPainter& canvas, F zeichnen) {
 Ergebnisblatt::Ergebnisblatt(const TKAnwendung& anwendung, Kopfdaten kopf, char dezimaltrenner,
                              Blattskizzen& skizzen)
     : anwendung_(anwendung), kopf_(std::move(kopf)), dezimaltrenner_(dezimaltrenner),
-      skizzen_(skizzen), texte_(TextlistenLaden()) {
+      skizzen_(skizzen), texte_(TextlistenLaden(kopf_.Texte)) {
     kopf_.PositionZeigen = true;
 }
 
 std::string Ergebnisblatt::Titel() const {
-    return Ressource(res::BerechnungFuer) + DornName(anwendung_.Ergebnisse().AktDorn());
+    return kopf_.Texte(res::BerechnungFuer) + DornName(anwendung_.Ergebnisse().AktDorn());
 }
 
 bool Ergebnisblatt::MitLastSeite() const {
@@ -176,7 +176,7 @@ std::vector<QImage> ErgebnisblattVorschau(Seitenmasse& m, const Druckergeometrie
 }
 
 void ErgebnisblattSeite1Export(QPainter& canvas, Seitenmasse& m, Ergebnisblatt& blatt) {
-    blatt.SeiteZeichnen(canvas, m, 1, Ressource(res::BerechnungFuer));
+    blatt.SeiteZeichnen(canvas, m, 1, blatt.Kopf().Texte(res::BerechnungFuer));
 }
 
 } // namespace trv

@@ -18,8 +18,8 @@ namespace trv {
 
 namespace {
 
-QString Text(int nr) {
-    return QString::fromStdString(Ressource(nr));
+QString Text(const TKTexte& texte, int nr) {
+    return QString::fromStdString(texte(nr));
 }
 
 QString Q(const std::string& text) {
@@ -27,9 +27,9 @@ QString Q(const std::string& text) {
 }
 
 // The lines of one contact column (a resource of backslash-terminated items).
-std::vector<QString> KontaktZeilen(int nr) {
+std::vector<QString> KontaktZeilen(const TKTexte& texte, int nr) {
     std::vector<QString> zeilen;
-    const QString text = Text(nr);
+    const QString text = Text(texte, nr);
     qsizetype anfang = 0;
     for (qsizetype ende = text.indexOf('\\'); ende >= 0; ende = text.indexOf('\\', anfang)) {
         zeilen.push_back(text.mid(anfang, ende - anfang));
@@ -47,7 +47,7 @@ int KontaktblockOben(const Seitenmasse& m) {
     return m.CmNachPixelY(m.SeitenHoehe() - m.DruckRandUnten()) - 5 * m.Zeile6();
 }
 
-void Kontaktblock(QPainter& canvas, const Seitenmasse& m) {
+void Kontaktblock(QPainter& canvas, const Seitenmasse& m, const TKTexte& texte) {
     const int L = m.CmNachPixelX(m.DruckRandLinks());
     const int B = KontaktblockOben(m);
     constexpr std::array spalten{0.0, 2.7, 5.15, 8.75, 11.5, 14.9};
@@ -55,7 +55,7 @@ void Kontaktblock(QPainter& canvas, const Seitenmasse& m) {
                                  res::KontaktSpalte4, res::KontaktSpalte5, res::KontaktSpalte6};
     for (std::size_t s = 0; s < spalten.size(); ++s) {
         const int x = L + m.CmNachPixelX(spalten[s]);
-        const std::vector<QString> zeilen = KontaktZeilen(nummern[s]);
+        const std::vector<QString> zeilen = KontaktZeilen(texte, nummern[s]);
         for (std::size_t z = 0; z < zeilen.size() && z < 5; ++z) {
             canvas.setFont(DruckSchrift(6, z == 0)); // the country in bold
             TextOben(canvas, x, B + static_cast<int>(z) * m.Zeile6(), zeilen[z]);
@@ -73,10 +73,11 @@ Kopfdaten KopfAusModell(const TKModell& modell, const TKAnwendung& anwendung, bo
     kopf.Bearbeiter = p.Bearbeiter();
     kopf.Datum = p.Datum();
     kopf.Heute = modell.Regional().HeuteKurz;
+    kopf.Texte = modell.Texte();
     kopf.Position = anwendung.Position();
     if (mitGruenden) {
         const TKErgebnisse& e = anwendung.Ergebnisse();
-        const std::vector<std::string> texte = TextlistenLaden().StatusLang();
+        const std::vector<std::string> texte = TextlistenLaden(modell.Texte()).StatusLang();
         for (std::uint16_t code : e.DornErgebnis(e.AktDorn()).Fehler().Codes()) {
             kopf.Gruende.push_back(TKTextlisten::Text(texte, code));
         }
@@ -98,28 +99,30 @@ double Seitenrahmen(QPainter& canvas, Seitenmasse& m, const std::string& titel,
                              m.CmNachPixelX(3.69), m.CmNachPixelY(1.23)));
 
     canvas.setFont(DruckSchrift(14));
-    TextOben(canvas, L, T, Text(res::ProgrammTitel));
+    TextOben(canvas, L, T, Text(kopf.Texte, res::ProgrammTitel));
     TextOben(canvas, L, T + m.Zeile14(), Q(titel));
 
     canvas.setFont(DruckSchrift(6));
     TextRechts(canvas, R, m.CmNachPixelY(m.DruckRandOben() + 1.5),
-               Text(res::ProgrammTitel) + " " + Text(res::ProgrammVersion));
+               Text(kopf.Texte, res::ProgrammTitel) + " " + Text(kopf.Texte, res::ProgrammVersion));
 
     const int h = m.CmNachPixelY(m.DruckRandOben() + 1.8);
     canvas.drawLine(L, h, R, h);
 
     canvas.setFont(DruckSchrift(11));
     int z = h + m.Zeile14();
-    TextRechts(canvas, R, z, Text(res::KopfDatum) + Q(kopf.Datum));
-    TextRechts(canvas, R, z + m.Zeile11(), Text(res::KopfGedruckt) + Q(kopf.Heute));
-    TextRechts(canvas, R, z + 2 * m.Zeile11(), Text(res::KopfBearbeiter) + Q(kopf.Bearbeiter));
+    TextRechts(canvas, R, z, Text(kopf.Texte, res::KopfDatum) + Q(kopf.Datum));
+    TextRechts(canvas, R, z + m.Zeile11(), Text(kopf.Texte, res::KopfGedruckt) + Q(kopf.Heute));
+    TextRechts(canvas, R, z + 2 * m.Zeile11(),
+               Text(kopf.Texte, res::KopfBearbeiter) + Q(kopf.Bearbeiter));
 
-    TextOben(canvas, L, z, Text(res::KopfFirma));
-    int S =
-        L + std::max(Breite(canvas, Text(res::KopfProjekt)), Breite(canvas, Text(res::KopfFirma)));
+    TextOben(canvas, L, z, Text(kopf.Texte, res::KopfFirma));
+    int S = L + std::max(Breite(canvas, Text(kopf.Texte, res::KopfProjekt)),
+                         Breite(canvas, Text(kopf.Texte, res::KopfFirma)));
     if (kopf.PositionZeigen) {
         // Its label is longer than the other two in some languages; a blank keeps them apart.
-        S = std::max(S, L + Breite(canvas, Text(res::KopfPosition).trimmed() + QLatin1Char(' ')));
+        S = std::max(S, L + Breite(canvas, Text(kopf.Texte, res::KopfPosition).trimmed() +
+                                               QLatin1Char(' ')));
     }
     if (kopf.Firma.empty()) {
         z += m.Zeile10();
@@ -130,19 +133,19 @@ double Seitenrahmen(QPainter& canvas, Seitenmasse& m, const std::string& titel,
     }
 
     z += m.CmNachPixelY(0.15);
-    TextOben(canvas, L, z, Text(res::KopfProjekt));
+    TextOben(canvas, L, z, Text(kopf.Texte, res::KopfProjekt));
     TextOben(canvas, S, z, Q(kopf.Bauvorhaben));
 
     if (kopf.PositionZeigen) {
         z += m.Zeile11();
-        TextOben(canvas, L, z, Text(res::KopfPosition));
+        TextOben(canvas, L, z, Text(kopf.Texte, res::KopfPosition));
         TextOben(canvas, S, z, Q(kopf.Position));
     }
 
     if (!kopf.Gruende.empty()) {
         z += 2 * m.Zeile10();
         canvas.setFont(DruckSchrift(12, true, true));
-        TextOben(canvas, L, z, Text(res::KopfGruende));
+        TextOben(canvas, L, z, Text(kopf.Texte, res::KopfGruende));
         canvas.setFont(DruckSchrift(10));
         z += m.CmNachPixelY(0.15);
         for (const std::string& grund : kopf.Gruende) {
@@ -158,7 +161,7 @@ double Seitenrahmen(QPainter& canvas, Seitenmasse& m, const std::string& titel,
     }
     m.SetKopfHoehe(kopfHoehe);
 
-    Kontaktblock(canvas, m);
+    Kontaktblock(canvas, m, kopf.Texte);
     canvas.restore();
     return kopfHoehe;
 }

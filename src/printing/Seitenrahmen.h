@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/Ressourcen.h"
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ struct Kopfdaten {
     // sheets of a project's positions can be told apart.
     bool PositionZeigen = false;
     std::vector<std::string> Gruende; // texts of the selected connector's error codes
+    TKTexte Texte;                    // the language of the frame
 };
 
 // The head of a page of the project for the given position. With mitGruenden the texts of the

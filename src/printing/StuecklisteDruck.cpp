@@ -17,8 +17,8 @@ namespace trv {
 
 namespace {
 
-QString Text(int nr) {
-    return QString::fromStdString(Ressource(nr));
+QString Text(const TKTexte& texte, int nr) {
+    return QString::fromStdString(texte(nr));
 }
 
 QString Q(const std::string& text) {
@@ -80,8 +80,9 @@ void StuecklisteZeichnen(QPainter& canvas, Seitenmasse& m, const std::string& ti
     // Each column head within its column, wrapped onto further lines where it is wider.
     const int spalte[] = {xL, m.CmNachPixelX(rand + 1.75), m.CmNachPixelX(rand + 3.5), xR};
     const int luecke = m.CmNachPixelX(0.15);
-    const QString koepfe[] = {Text(res::DruckMatPos), Text(res::DruckStueckzahl),
-                              Text(res::DruckBezeichnung)};
+    const QString koepfe[] = {Text(kopf.Texte, res::DruckMatPos),
+                              Text(kopf.Texte, res::DruckStueckzahl),
+                              Text(kopf.Texte, res::DruckBezeichnung)};
     qsizetype kopfzeilen = 1;
     for (int k = 0; k < 3; ++k) {
         const QStringList zeilen = Umbrechen(canvas, koepfe[k], spalte[k + 1] - spalte[k] - luecke);
@@ -110,29 +111,31 @@ void StuecklisteZeichnen(QPainter& canvas, Seitenmasse& m, const std::string& ti
         canvas.setPen(QPen(Qt::black, 0));
         y += viertel;
         TextRechts(canvas, xN, y, QString::number(++j));
-        TextOben(canvas, xT, y, Text(res::DruckLieferung1));
+        TextOben(canvas, xT, y, Text(kopf.Texte, res::DruckLieferung1));
         y += Z;
-        TextOben(canvas, xT, y, Text(res::DruckLieferung2));
+        TextOben(canvas, xT, y, Text(kopf.Texte, res::DruckLieferung2));
         y += anderthalb;
         TextOben(canvas, xT, y,
-                 Text(res::DruckWiderstand) + doppelpunkt + Q(FRdText(*e, daten.Dezimaltrenner)) +
-                     " kN");
+                 Text(kopf.Texte, res::DruckWiderstand) + doppelpunkt +
+                     Q(FRdText(*e, daten.Dezimaltrenner)) + " kN");
         y += Z;
         TextOben(canvas, xT, y,
-                 Text(res::DruckMaterial) + doppelpunkt + Text(res::DruckMaterialText));
+                 Text(kopf.Texte, res::DruckMaterial) + doppelpunkt +
+                     Text(kopf.Texte, res::DruckMaterialText));
         y += anderthalb;
-        TextOben(canvas, xT, y, Text(res::DruckPositionen) + Q(Feld(*e, stk::Position)));
+        TextOben(canvas, xT, y,
+                 Text(kopf.Texte, res::DruckPositionen) + Q(Feld(*e, stk::Position)));
         y += anderthalb;
-        TextOben(canvas, xT, y, Text(res::DruckEinzeldorn));
+        TextOben(canvas, xT, y, Text(kopf.Texte, res::DruckEinzeldorn));
         y += Z;
         TextRechts(canvas, xS, y, Q(Feld(*e, stk::Summe)));
-        TextOben(canvas, xT, y, Text(res::DruckTyp) + Q(Feld(*e, stk::Bezeichnung)));
+        TextOben(canvas, xT, y, Text(kopf.Texte, res::DruckTyp) + Q(Feld(*e, stk::Bezeichnung)));
         if (!Feld(*e, stk::Zusatz).empty()) {
             y += anderthalb;
-            TextOben(canvas, xT, y, Text(res::DruckBrandschutz));
+            TextOben(canvas, xT, y, Text(kopf.Texte, res::DruckBrandschutz));
             y += Z;
             TextRechts(canvas, xS, y, Q(Feld(*e, stk::Summe)));
-            TextOben(canvas, xT, y, Text(res::DruckTyp) + Q(Feld(*e, stk::Zusatz)));
+            TextOben(canvas, xT, y, Text(kopf.Texte, res::DruckTyp) + Q(Feld(*e, stk::Zusatz)));
         }
         y += Z + viertel;
         Punktlinie(canvas, m, xL, xR, y);
@@ -146,7 +149,7 @@ QImage StuecklisteVorschau(Seitenmasse& m, const Druckergeometrie& seite, int bi
     QImage bild = SeitenBild(m, bildschirmDpi);
     QPainter canvas(&bild);
     m.FuerBildschirm(canvas, bildschirmDpi);
-    const std::string titel = Ressource(res::StuecklisteTitel);
+    const std::string titel = kopf.Texte(res::StuecklisteTitel);
     Seitenrahmen(canvas, m, titel, kopf);
     StuecklisteZeichnen(canvas, m, titel, kopf, daten, StuecklistenZiel{nullptr, &bild});
     canvas.end();
@@ -163,7 +166,7 @@ bool StuecklisteDrucken(QPrinter& drucker, Seitenmasse& m, const Kopfdaten& kopf
 
 void StuecklisteSeitenDrucken(QPainter& canvas, QPrinter& drucker, Seitenmasse& m,
                               const Kopfdaten& kopf, const StuecklistenDruckdaten& daten) {
-    const std::string titel = Ressource(res::StuecklisteTitel);
+    const std::string titel = kopf.Texte(res::StuecklisteTitel);
     Seitenrahmen(canvas, m, titel, kopf);
     StuecklisteZeichnen(canvas, m, titel, kopf, daten, StuecklistenZiel{&drucker, nullptr});
 }

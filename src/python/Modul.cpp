@@ -99,7 +99,7 @@ constexpr std::array kAuswahlen{
 };
 
 const TKTextlisten& Texte() {
-    static const TKTextlisten texte = TextlistenLaden();
+    static const TKTextlisten texte = TextlistenLaden(TKTexte());
     return texte;
 }
 
@@ -465,10 +465,11 @@ PYBIND11_MODULE(trv, m) {
         .def("EingabenPruefen", &Pruefliste,
              "The plausibility checks of the inputs: the messages of the failing rules (empty "
              "when the position can be calculated).")
-        .def("BemessungStarten", &TKAnwendung::BemessungStarten,
-             "The Calculation command: the plausibility checks and, when they pass, the design "
-             "of all 14 connector types. Returns the messages to show; Berechnet tells "
-             "whether the position was calculated.")
+        .def(
+            "BemessungStarten", [](TKAnwendung& a) { return a.BemessungStarten(); },
+            "The Calculation command: the plausibility checks and, when they pass, the design "
+            "of all 14 connector types. Returns the messages to show; Berechnet tells "
+            "whether the position was calculated.")
         .def_property_readonly(
             "Berechnet", [](const TKAnwendung& a) { return a.Ergebnisse().Berechnet(); },
             "True when the position holds results of its inputs.")

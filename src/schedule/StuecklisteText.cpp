@@ -34,30 +34,31 @@ std::string OhneEndBlanks(std::string text) {
 }
 
 // Index 4 ending in column 15, four blanks, then "Type: " from column 20.
-std::string TypZeile(const StuecklistenEintrag& e, const std::string& typ) {
-    return Rechtsbuendig(Feld(e, stk::Summe), 15) + "    " + Ressource(res::DruckTyp) + typ;
+std::string TypZeile(const StuecklistenEintrag& e, const std::string& typ, const TKTexte& texte) {
+    return Rechtsbuendig(Feld(e, stk::Summe), 15) + "    " + texte(res::DruckTyp) + typ;
 }
 
 } // namespace
 
 std::vector<std::string> StuecklisteTextZeilen(const StuecklistenTextDaten& d) {
+    const TKTexte& texte = d.Texte;
     std::vector<std::string> z;
-    z.push_back(Ressource(res::ProgrammTitel));
-    z.push_back(Ressource(res::StuecklisteTitel));
+    z.push_back(texte(res::ProgrammTitel));
+    z.push_back(texte(res::StuecklisteTitel));
     z.push_back(Leerzeile);
-    z.push_back(Ressource(res::KopfFirma) + (d.Firma.empty() ? std::string() : d.Firma[0]));
+    z.push_back(texte(res::KopfFirma) + (d.Firma.empty() ? std::string() : d.Firma[0]));
     for (std::size_t i = 1; i < d.Firma.size() && i < 3; ++i) {
         z.push_back(std::string(14, ' ') + d.Firma[i]);
     }
-    z.push_back(Ressource(res::KopfProjekt) + d.Bauvorhaben);
-    z.push_back(Ressource(res::KopfGedruckt) + d.Heute);
+    z.push_back(texte(res::KopfProjekt) + d.Bauvorhaben);
+    z.push_back(texte(res::KopfGedruckt) + d.Heute);
     z.push_back(Leerzeile);
     for (const std::string& zeile : d.Bemerkung) {
         z.push_back(zeile);
     }
     z.push_back(Leerzeile);
     z.push_back(Strichlinie);
-    const std::string kopf = Ressource(res::TextMatPos);
+    const std::string kopf = texte(res::TextMatPos);
     z.push_back(kopf + std::string(Zeichen(kopf) < 80 ? 80 - Zeichen(kopf) : 0, ' '));
     z.push_back(Strichlinie);
     int j = 0;
@@ -65,21 +66,20 @@ std::vector<std::string> StuecklisteTextZeilen(const StuecklistenTextDaten& d) {
         const std::string nummer = Rechtsbuendig(std::to_string(++j), 5);
         z.push_back(OhneEndBlanks(
             nummer + std::string(Zeichen(nummer) < 19 ? 19 - Zeichen(nummer) : 1, ' ') +
-            Ressource(res::TextLieferung1)));
-        z.push_back(Einzug + Ressource(res::TextLieferung2));
+            texte(res::TextLieferung1)));
+        z.push_back(Einzug + texte(res::TextLieferung2));
         z.push_back(Leerzeile);
-        z.push_back(Einzug + Ressource(res::TextWiderstand) + FRdText(*e, d.Dezimaltrenner) +
-                    " kN");
-        z.push_back(Einzug + Ressource(res::TextMaterial));
+        z.push_back(Einzug + texte(res::TextWiderstand) + FRdText(*e, d.Dezimaltrenner) + " kN");
+        z.push_back(Einzug + texte(res::TextMaterial));
         z.emplace_back();
         z.push_back(Leerzeile);
-        z.push_back(Einzug + Ressource(res::TextPositionen) + Feld(*e, stk::Position));
+        z.push_back(Einzug + texte(res::TextPositionen) + Feld(*e, stk::Position));
         z.push_back(Leerzeile);
-        z.push_back(Einzug + Ressource(res::DruckEinzeldorn));
-        z.push_back(TypZeile(*e, Feld(*e, stk::Bezeichnung)));
+        z.push_back(Einzug + texte(res::DruckEinzeldorn));
+        z.push_back(TypZeile(*e, Feld(*e, stk::Bezeichnung), texte));
         if (!Feld(*e, stk::Zusatz).empty()) {
-            z.push_back(Einzug + Ressource(res::DruckBrandschutz));
-            z.push_back(TypZeile(*e, Feld(*e, stk::Zusatz)));
+            z.push_back(Einzug + texte(res::DruckBrandschutz));
+            z.push_back(TypZeile(*e, Feld(*e, stk::Zusatz), texte));
         }
         z.push_back(Strichlinie);
     }
@@ -100,7 +100,7 @@ bool StuecklisteTextExport(const std::filesystem::path& datei, const Stueckliste
     }
     std::string warum;
     if (!DateiAtomarSchreiben(datei, inhalt, warum)) {
-        fehler = Ressource(res::StuecklisteExportFehler);
+        fehler = daten.Texte(res::StuecklisteExportFehler);
         if (grund != nullptr) {
             *grund = warum;
         }
@@ -117,6 +117,7 @@ StuecklistenTextDaten TextDatenAusModell(const TKModell& modell) {
     d.Bemerkung = modell.Stueckliste().GetBemerkung();
     d.Eintraege = modell.Stueckliste().Eintraege();
     d.Dezimaltrenner = modell.Regional().Dezimaltrenner;
+    d.Texte = modell.Texte();
     return d;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Ressourcen.h"
 #include "schedule/Stuecklistenregeln.h"
 
 #include <filesystem>
@@ -18,6 +19,7 @@ struct StuecklistenTextDaten {
     std::vector<std::string> Bemerkung;
     std::vector<StuecklistenEintrag> Eintraege; // all entries; only active ones are written
     char Dezimaltrenner = '.';                  // of the design resistance written
+    TKTexte Texte;                              // the language of the export
 };
 
 // The lines of the fixed-column text export (without line ends). Texts are UTF-8 and columns
@@ -33,7 +35,8 @@ std::vector<std::string> StuecklisteTextZeilen(const StuecklistenTextDaten& date
 bool StuecklisteTextExport(const std::filesystem::path& datei, const StuecklistenTextDaten& daten,
                            std::string& fehler, std::string* grund = nullptr);
 
-// The export data of a project: its description, today's date and its schedule.
+// The export data of a project: its description, today's date and its schedule, in the
+// project's language.
 StuecklistenTextDaten TextDatenAusModell(const TKModell& modell);
 
 } // namespace trv

@@ -38,7 +38,7 @@ std::string FRdText(const StuecklistenEintrag& eintrag, char dezimaltrenner) {
 
 StuecklistenEintrag NeuerEintrag(const std::string& position, int anzahlDorne,
                                  const std::string& bezeichnung, int positionsNummer, double frd,
-                                 char dezimaltrenner) {
+                                 char dezimaltrenner, const TKTexte& texte) {
     const std::string anzahl = std::to_string(anzahlDorne);
     // In index order (see stk): label, identical positions, connectors, designation, total,
     // status, position number, additional item, FRd, connectors when added.
@@ -47,7 +47,7 @@ StuecklistenEintrag NeuerEintrag(const std::string& position, int anzahlDorne,
             anzahl,
             bezeichnung,
             anzahl,
-            Ressource(res::StatusAktiv),
+            texte(res::StatusAktiv),
             std::to_string(positionsNummer),
             std::string(),
             ZahlFest(frd, 1, dezimaltrenner),
@@ -56,14 +56,15 @@ StuecklistenEintrag NeuerEintrag(const std::string& position, int anzahlDorne,
 
 std::optional<std::size_t> ZuErsetzenderEintrag(const std::vector<StuecklistenEintrag>& eintraege,
                                                 const std::string& k,
-                                                const UeberschreibenFrage& frage) {
+                                                const UeberschreibenFrage& frage,
+                                                const TKTexte& texte) {
     const std::string schluessel = Getrimmt(k);
     if (schluessel.empty()) {
         return std::nullopt; // an entry without a position number is no position
     }
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
         if (Feld(eintraege[i], stk::PositionsNr) == schluessel && frage &&
-            frage(Ressource(res::StuecklisteUeberschreiben))) {
+            frage(texte(res::StuecklisteUeberschreiben))) {
             return i;
         }
     }
@@ -76,9 +77,9 @@ bool InStueckliste(TKModell& modell, const std::string& k, const UeberschreibenF
     const int typ = ergebnisse.AktDorn();
     StuecklistenEintrag neu = NeuerEintrag(
         anwendung.Position(), ergebnisse.GetAnzDorn(typ), DornName(typ), modell.AktAnwendung(),
-        ergebnisse.DornErgebnis(typ).FRd(), modell.Regional().Dezimaltrenner);
+        ergebnisse.DornErgebnis(typ).FRd(), modell.Regional().Dezimaltrenner, modell.Texte());
     TKStueckliste& liste = modell.Stueckliste();
-    if (const auto index = ZuErsetzenderEintrag(liste.Eintraege(), k, frage)) {
+    if (const auto index = ZuErsetzenderEintrag(liste.Eintraege(), k, frage, modell.Texte())) {
         return liste.EintragErsetzen(std::move(neu), static_cast<int>(*index) + 1);
     }
     return liste.EintragHinzufuegen(std::move(neu));
@@ -98,8 +99,7 @@ void AnzahlPositionenSetzen(StuecklistenEintrag& eintrag, int n) {
 
 bool IstAktiv(const StuecklistenEintrag& eintrag) {
     const std::string& status = Feld(eintrag, stk::Status);
-    return status == Ressource(res::StatusAktiv) ||
-           std::find(AktivTexte.begin(), AktivTexte.end(), status) != AktivTexte.end();
+    return std::find(AktivTexte.begin(), AktivTexte.end(), status) != AktivTexte.end();
 }
 
 std::vector<const StuecklistenEintrag*>

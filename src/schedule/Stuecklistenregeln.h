@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/Ressourcen.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -39,20 +41,22 @@ const std::string& Feld(const StuecklistenEintrag& eintrag, std::size_t index);
 std::string FRdText(const StuecklistenEintrag& eintrag, char dezimaltrenner);
 
 // A new entry for a position: label, connectors per position, connector designation, the
-// position number (1-based) and the selected type's design resistance FRd (kN).
+// position number (1-based) and the selected type's design resistance FRd (kN); its status is
+// "Active" in the language of texte.
 StuecklistenEintrag NeuerEintrag(const std::string& position, int anzahlDorne,
                                  const std::string& bezeichnung, int positionsNummer, double frd,
-                                 char dezimaltrenner);
+                                 char dezimaltrenner, const TKTexte& texte = {});
 
 // The question "overwrite the existing entry?" put to the user; true means Yes.
 using UeberschreibenFrage = std::function<bool(const std::string& frage)>;
 
 // Which existing entry a new entry for position number k replaces: every entry recorded under
 // k (blanks around k ignored) is offered in order until the user answers Yes; nullopt means
-// the new entry is appended.
+// the new entry is appended. The question is put in the language of texte.
 std::optional<std::size_t> ZuErsetzenderEintrag(const std::vector<StuecklistenEintrag>& eintraege,
                                                 const std::string& k,
-                                                const UeberschreibenFrage& frage);
+                                                const UeberschreibenFrage& frage,
+                                                const TKTexte& texte = {});
 
 // "Add to Connector Schedule": a new entry for the selected connector type of the model's
 // current position. k is the current position number as the position selector shows it; an
@@ -68,8 +72,8 @@ void AnzahlPositionenSetzen(StuecklistenEintrag& eintrag, int n);
 inline constexpr std::array<std::string_view, 6> AktivTexte{"Active", "Aktiv",  "Actif",
                                                             "Attivo", "Actief", "Activa"};
 
-// True when the entry's status is the "Active" text of the current language or of any of the
-// program's languages: a project saved under one language keeps its schedule under another.
+// True when the entry's status is the "Active" text of any of the program's languages: a
+// project saved under one language keeps its schedule under another.
 bool IstAktiv(const StuecklistenEintrag& eintrag);
 
 // The active entries in schedule order (they are numbered 1, 2, ... in every output).

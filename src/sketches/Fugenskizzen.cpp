@@ -24,8 +24,8 @@ namespace {
 
 using Rolle = TKFarbe::Rolle;
 
-QString Text(int nr) {
-    return QString::fromStdString(Ressource(nr));
+QString Text(const Skizzenkontext& kontext, int nr) {
+    return QString::fromStdString(kontext.Texte()(nr));
 }
 
 // A rectangle of the given size centred on (x, y).
@@ -275,9 +275,9 @@ void SkizzeAnsicht(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrecht
                   kontext.Zahl(dorn.BreiteBewY()), {0, -n.TH - std::max(n.TH, weite + n.TH / 4)});
     }
 
-    const QString praefix =
-        Text(res::DxfVertikal) + QString::number(dorn.AnzahlBewY()) + QStringLiteral(" - T");
-    const QString suffix = QString::number(dorn.DurchmesserBewY()) + Text(res::DxfBuegel);
+    const QString praefix = Text(kontext, res::DxfVertikal) + QString::number(dorn.AnzahlBewY()) +
+                            QStringLiteral(" - T");
+    const QString suffix = QString::number(dorn.DurchmesserBewY()) + Text(kontext, res::DxfBuegel);
     const int x = n.X0 - n.z / 2;
     const int breite = TextBreite(canvas, praefix + suffix);
     Hinweislinie(canvas,
@@ -360,7 +360,7 @@ void SkizzeDraufsicht(QPainter& canvas, Skizzenkontext& kontext, const Skizzenre
     }
     // Further rows of numbers to the right, away from the member.
     Masskette(canvas, kontext, punkte, R, n.TH, true, abstaende, {n.TH, 0}, {true});
-    const QString text = Text(res::DxfObenUnten) + QStringLiteral("2 x ") +
+    const QString text = Text(kontext, res::DxfObenUnten) + QStringLiteral("2 x ") +
                          QString::number(dorn.AnzahlBewX()) + QStringLiteral(" - T") +
                          QString::number(dorn.DurchmesserBewX());
     const int breite = TextBreite(canvas, text);
@@ -418,8 +418,8 @@ void SkizzeSchnitt(QPainter& canvas, Skizzenkontext& kontext, const Skizzenrecht
 
     const QString stab = QString::number(dorn.AnzahlBewX()) + QStringLiteral(" - T") +
                          QString::number(dorn.DurchmesserBewX());
-    const QString oben = Text(res::DxfOben) + stab;
-    const QString unten = Text(res::DxfUnten) + stab;
+    const QString oben = Text(kontext, res::DxfOben) + stab;
+    const QString unten = Text(kontext, res::DxfUnten) + stab;
     const int a0 = n.a0;
     const int yo = n.Y0 - n.TH / 2;
     const int yu = n.Y0 + n.TH / 2;

@@ -17,7 +17,7 @@ TKSkizzen::TKSkizzen(const TKModell& modell, const TKAnwendung& anwendung, TKFar
 template <typename F>
 void TKSkizzen::Zeichnen(QPainter& canvas, const QRect& rechteck, double bildpunkt,
                          F skizze) const {
-    Skizzenkontext kontext(farbe_, dezimaltrenner_, 1, bildpunkt);
+    Skizzenkontext kontext(farbe_, dezimaltrenner_, 1, bildpunkt, modell_.Texte());
     canvas.save();
     skizze(kontext, Skizzenrechteck::Aus(rechteck));
     canvas.restore();

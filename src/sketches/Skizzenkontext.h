@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Ressourcen.h"
 #include "sketches/Farbe.h"
 
 #include <QString>
@@ -7,7 +8,8 @@
 namespace trv {
 
 // What every sketch needs besides the model: the colours, the decimal separator of the user's
-// regional settings, the pen width factor and the size of a pixel on the target. Owned by the
+// regional settings, the pen width factor, the size of a pixel on the target and the language
+// of the labels. Owned by the
 // caller and passed to each sketch; sketches change the pen factor only inside a
 // StiftFaktorWahrer, so the caller's value is back when they return.
 //
@@ -18,7 +20,7 @@ namespace trv {
 class Skizzenkontext {
 public:
     explicit Skizzenkontext(TKFarbe farbe = TKFarbe(), char dezimaltrenner = '.',
-                            int stiftFaktor = 1, double bildpunkt = 1.0);
+                            int stiftFaktor = 1, double bildpunkt = 1.0, TKTexte texte = {});
 
     const TKFarbe& Farbe() const { return farbe_; }
     char Dezimaltrenner() const { return dezimaltrenner_; }
@@ -26,6 +28,7 @@ public:
     int StiftFaktor() const { return stiftFaktor_; }
     void SetStiftFaktor(int faktor) { stiftFaktor_ = faktor; }
     double Bildpunkt() const { return bildpunkt_; } // device pixels per screen pixel
+    const TKTexte& Texte() const { return texte_; }
 
     // Screen pixels in device pixels, rounded to the nearest pixel.
     int Px(double bildschirmPixel) const;
@@ -40,6 +43,7 @@ private:
     char dezimaltrenner_;
     int stiftFaktor_;
     double bildpunkt_;
+    TKTexte texte_;
 };
 
 // Keeps the pen factor of a context and puts it back on every way out of a scope.

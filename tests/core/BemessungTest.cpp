@@ -309,7 +309,8 @@ TEST(BemessungStarten, RowProfileWithOnePointIsRefusedWithItsReason) {
     a.BelastungDesign().SetBelastungsfall(TBelastungsfall::Beliebig);
     a.BelastungDesign().PunkteLoeschen();
     a.BelastungDesign().PunktHinzufuegen(0, 10);
-    EXPECT_EQ(a.BemessungStarten(), std::vector<std::string>{Ressource(res::PlausiLastprofil)});
+    EXPECT_EQ(a.BemessungStarten(),
+              std::vector<std::string>{RessourceEnglisch(res::PlausiLastprofil)});
     EXPECT_FALSE(a.Ergebnisse().Berechnet());
 
     a.BelastungDesign().PunktHinzufuegen(2000, 10);

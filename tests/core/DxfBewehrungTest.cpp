@@ -145,7 +145,7 @@ TEST(DxfBewehrung, EveryTypeOfCalculatedPositionsIsDrawn) {
             for (const Text_* t : Texte(*z)) {
                 texte.insert(t->text());
             }
-            EXPECT_TRUE(texte.count(Ressource(res::DxfTitel) + DornName(typ))) << typ;
+            EXPECT_TRUE(texte.count(RessourceEnglisch(res::DxfTitel) + DornName(typ))) << typ;
             for (const char* ueberschrift : {"Plan view", "View", "Cut"}) {
                 EXPECT_TRUE(texte.count(ueberschrift)) << typ << " " << ueberschrift;
             }
@@ -396,7 +396,7 @@ TEST(DxfBewehrung, UncalculatedOrIncompletePositionsAreRefused) {
     const auto ablehnen = [](const TKAnwendung& a, int text) {
         std::string fehler;
         EXPECT_EQ(DxfBewehrungErzeugen(a, '.', fehler), nullptr);
-        EXPECT_EQ(fehler, Ressource(text));
+        EXPECT_EQ(fehler, RessourceEnglisch(text));
     };
     ablehnen(TKAnwendung(), res::DxfNichtBerechnet);
 

@@ -72,7 +72,7 @@ TEST_F(Explorer, ForeignFileGivesItsMessageAndNoRows) {
                          "<TRV_1.0><Copyright/><Program Name=\"Other\"/><Projekt/></TRV_1.0>");
     const TKDateiErgebnis e = Lesen();
     EXPECT_FALSE(e.Ok);
-    EXPECT_EQ(e.Meldungen, (std::vector<std::string>{Ressource(res::DateiUngueltig)}));
+    EXPECT_EQ(e.Meldungen, (std::vector<std::string>{RessourceEnglisch(res::DateiUngueltig)}));
     EXPECT_TRUE(explorer_.Zeilen().empty());
 }
 
@@ -82,7 +82,7 @@ TEST_F(Explorer, OldVersionWarnsAndReads) {
     test::DateiSchreiben(datei_, text);
     const TKDateiErgebnis e = Lesen();
     EXPECT_TRUE(e.Ok);
-    EXPECT_EQ(e.Meldungen, (std::vector<std::string>{Ressource(res::DateiAlteVersion)}));
+    EXPECT_EQ(e.Meldungen, (std::vector<std::string>{RessourceEnglisch(res::DateiAlteVersion)}));
     EXPECT_EQ(explorer_.Zeilen().size(), 3u);
 }
 

@@ -83,8 +83,8 @@ TEST_F(FeindlicheDatei, ForeignDocumentsAreNotValid) {
     for (const std::string& f : fremde) {
         const TKDateiErgebnis e = Oeffnen(f);
         EXPECT_FALSE(e.Ok) << f;
-        EXPECT_EQ(e.Meldungen,
-                  (std::vector<std::string>{Ressource(res::DateiUngueltig), kOeffnenFehler}))
+        EXPECT_EQ(e.Meldungen, (std::vector<std::string>{RessourceEnglisch(res::DateiUngueltig),
+                                                         kOeffnenFehler}))
             << f;
     }
 }
@@ -102,7 +102,7 @@ TEST_F(FeindlicheDatei, OldVersionWarnsAndReads) {
     text.replace(text.find("TRV - 1.0"), 9, "TRV - 0.8");
     const TKDateiErgebnis e = Oeffnen(text);
     EXPECT_TRUE(e.Ok);
-    EXPECT_EQ(e.Meldungen, std::vector<std::string>{Ressource(res::DateiAlteVersion)});
+    EXPECT_EQ(e.Meldungen, std::vector<std::string>{RessourceEnglisch(res::DateiAlteVersion)});
     EXPECT_EQ(modell_->Anwendung(2).Position(), "Décke über UG – Achse 3");
 }
 

@@ -2,6 +2,7 @@
 
 #include "files/Einstellungen.h"
 #include "files/Ressourcen.h"
+#include "schedule/StuecklisteText.h"
 
 #include <gtest/gtest.h>
 
@@ -261,7 +262,7 @@ TEST_F(ModellTest, PositionOhneIniSchreibtNichts) {
     }
     EXPECT_FALSE(fs::exists(pfad_));
     const TKAnwendung a;
-    EXPECT_EQ(a.Position(), Ressource(res::Unbenannt));
+    EXPECT_EQ(a.Position(), RessourceEnglisch(res::Unbenannt));
     EXPECT_EQ(a.Anwendungsfall(), TAnwendungsfall::PlattePlatte);
     EXPECT_EQ(a.Betonguete(), TBetonguete::C30_37);
     EXPECT_EQ(a.BewehrungCalc(), 0);
@@ -273,6 +274,38 @@ TEST_F(ModellTest, AnwendungsnummerWirdBegrenzt) {
     m->SetAktAnwendung(7);
     EXPECT_EQ(&m->AktuelleAnwendung(), &m->Anwendung(2));
     EXPECT_EQ(&m->Anwendung(0), &m->Anwendung(1));
+}
+
+// A project speaks the language it was made with, whatever language another project beside it
+// speaks: the texts are its maker's, the core keeps none of its own.
+TEST(ModellSprache, ZweiProjekteInZweiSprachenNebeneinander) {
+    const TKTexte markiert(
+        [](const char*, const char* englisch) { return "[B] " + std::string(englisch); });
+    TKModell englisch(TKIniDatei(), TKRegional::Standard());
+    TKModell b(TKIniDatei(), TKRegional::Standard(), markiert);
+
+    const std::string fremd = "<Fremd><Copyright/><Program Name=\"x\"/></Fremd>";
+    const TKDateiErgebnis ea = englisch.OeffnenAusText(fremd);
+    const TKDateiErgebnis eb = b.OeffnenAusText(fremd);
+    ASSERT_FALSE(ea.Meldungen.empty());
+    ASSERT_EQ(eb.Meldungen.size(), ea.Meldungen.size());
+    EXPECT_EQ(ea.Meldungen[0], RessourceEnglisch(res::DateiUngueltig));
+    EXPECT_EQ(eb.Meldungen[0], "[B] " + RessourceEnglisch(res::DateiUngueltig));
+
+    std::string meldung;
+    EXPECT_FALSE(b.PositionLoeschen(1, &meldung));
+    EXPECT_EQ(meldung, "[B] " + RessourceEnglisch(res::LetztePositionLoeschen));
+    EXPECT_FALSE(englisch.PositionLoeschen(1, &meldung));
+    EXPECT_EQ(meldung, RessourceEnglisch(res::LetztePositionLoeschen));
+
+    EXPECT_EQ(StuecklisteTextZeilen(TextDatenAusModell(b)).front(),
+              "[B] " + RessourceEnglisch(res::ProgrammTitel));
+    EXPECT_EQ(StuecklisteTextZeilen(TextDatenAusModell(englisch)).front(),
+              RessourceEnglisch(res::ProgrammTitel));
+    EXPECT_EQ(TKAnwendung(TKIniDatei(), markiert).Position(),
+              "[B] " + RessourceEnglisch(res::Unbenannt));
+    // The file format's identifiers have no key and stay English.
+    EXPECT_EQ(b.ProjektText().find("[B]"), std::string::npos);
 }
 
 } // namespace

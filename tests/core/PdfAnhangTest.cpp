@@ -125,7 +125,7 @@ TEST_F(PdfAnhangTest, EinPdfOhneProjektWirdGenannt) {
     const TKDateiErgebnis e = Oeffnen(Datei("fremd.pdf", EinfachesPdf()));
     EXPECT_FALSE(e.Ok);
     ASSERT_FALSE(e.Meldungen.empty());
-    EXPECT_EQ(e.Meldungen.front(), Ressource(res::PdfOhneProjekt));
+    EXPECT_EQ(e.Meldungen.front(), RessourceEnglisch(res::PdfOhneProjekt));
     // An attachment of another kind is no project either.
     const fs::path bild =
         Datei("bild.pdf", EinfachesPdf([](QPDF& q) {
@@ -133,7 +133,7 @@ TEST_F(PdfAnhangTest, EinPdfOhneProjektWirdGenannt) {
                   QPDFEmbeddedFileDocumentHelper(q).replaceEmbeddedFile(
                       "logo.gif", QPDFFileSpecObjectHelper::createFileSpec(q, "logo.gif", strom));
               }));
-    EXPECT_EQ(Oeffnen(bild).Meldungen.front(), Ressource(res::PdfOhneProjekt));
+    EXPECT_EQ(Oeffnen(bild).Meldungen.front(), RessourceEnglisch(res::PdfOhneProjekt));
 }
 
 TEST_F(PdfAnhangTest, EinAbgeschnittenesBlattIstBeschaedigt) {
@@ -142,8 +142,8 @@ TEST_F(PdfAnhangTest, EinAbgeschnittenesBlattIstBeschaedigt) {
         const TKDateiErgebnis e = Oeffnen(Datei("kurz.pdf", pdf.substr(0, laenge)));
         EXPECT_FALSE(e.Ok) << laenge;
         ASSERT_FALSE(e.Meldungen.empty());
-        EXPECT_EQ(e.Meldungen.front(), Ressource(res::PdfBeschaedigt)) << laenge << e.Grund;
-        EXPECT_EQ(e.Meldungen.back(), Ressource(res::DateiOeffnenFehler));
+        EXPECT_EQ(e.Meldungen.front(), RessourceEnglisch(res::PdfBeschaedigt)) << laenge << e.Grund;
+        EXPECT_EQ(e.Meldungen.back(), RessourceEnglisch(res::DateiOeffnenFehler));
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(PdfAnhangTest, EinAnhangDerKeinProjektIstWirdAbgewiesen) {
     const fs::path pdf = Datei("falsch.pdf", MitProjekt(EinfachesPdf(), "<html>no project</html>"));
     const TKDateiErgebnis e = Oeffnen(pdf);
     EXPECT_FALSE(e.Ok);
-    EXPECT_EQ(e.Meldungen.back(), Ressource(res::DateiOeffnenFehler));
+    EXPECT_EQ(e.Meldungen.back(), RessourceEnglisch(res::DateiOeffnenFehler));
     EXPECT_EQ(modell_->AnzAnwendung(), 1);
 }
 
@@ -163,7 +163,7 @@ TEST_F(PdfAnhangTest, EinRiesigerAnhangWirdNichtEntpackt) {
     std::string grund;
     EXPECT_FALSE(TKPdfAnhang::ProjektAusText(pdf, fehler, grund, 1u << 20));
     EXPECT_EQ(fehler, TKPdfAnhang::TFehler::ZuGross);
-    EXPECT_EQ(TKPdfAnhang::Meldung(fehler), Ressource(res::PdfProjektZuGross));
+    EXPECT_EQ(TKPdfAnhang::Meldung(fehler, TKTexte()), RessourceEnglisch(res::PdfProjektZuGross));
     // Within the limit the same attachment is read whole.
     const auto ganz = TKPdfAnhang::ProjektAusText(pdf, fehler, grund, 9u << 20);
     ASSERT_TRUE(ganz) << grund;

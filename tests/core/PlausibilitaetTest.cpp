@@ -24,7 +24,7 @@ TEST(PlausibilitaetTest, NutzhoeheGleichDickeVerletztBeideRegeln) {
     a.Geometrie().SetPlatteDicke(250);
     a.Geometrie().SetNutzhoehe(250);
     a.Geometrie().SetBetondeckungUnten(30);
-    const std::string text = Ressource(res::PlausiNutzhoehe);
+    const std::string text = RessourceEnglisch(res::PlausiNutzhoehe);
     EXPECT_EQ(text, "The thickness of the concrete slab to be connected is less than the "
                     "structural effective height!");
     EXPECT_EQ(EingabenPruefen(a), (Meldungen{text, text}));
@@ -76,14 +76,14 @@ TEST(PlausibilitaetTest, JedeRegelAnIhrerGrenze) {
     };
     const auto anzahl = [](const TKAnwendung& a, int text) {
         const Meldungen m = EingabenPruefen(a);
-        return std::count(m.begin(), m.end(), Ressource(text));
+        return std::count(m.begin(), m.end(), RessourceEnglisch(text));
     };
     for (const Fall& f : faelle) {
         TKAnwendung a;
         f.setzen(a.Geometrie(), f.grenze);
         const auto vorher = anzahl(a, f.text);
         f.setzen(a.Geometrie(), f.darueber);
-        EXPECT_EQ(anzahl(a, f.text), vorher + 1) << Ressource(f.text) << " at " << f.grenze;
+        EXPECT_EQ(anzahl(a, f.text), vorher + 1) << RessourceEnglisch(f.text) << " at " << f.grenze;
     }
 }
 
@@ -96,11 +96,13 @@ TEST(PlausibilitaetTest, AlleRegelnInIhrerReihenfolge) {
     g.SetBetondeckungOben(9);
     g.SetBetondeckungUnten(9);
     g.SetWandDicke(199);
-    EXPECT_EQ(EingabenPruefen(a),
-              (Meldungen{Ressource(res::PlausiDickeMin), Ressource(res::PlausiNutzhoehe),
-                         Ressource(res::PlausiNutzhoehe), Ressource(res::PlausiNutzhoeheKlein),
-                         Ressource(res::PlausiDeckungOben), Ressource(res::PlausiDeckungUnten),
-                         Ressource(res::PlausiDeckungSumme), Ressource(res::PlausiWandDicke)}));
+    EXPECT_EQ(
+        EingabenPruefen(a),
+        (Meldungen{
+            RessourceEnglisch(res::PlausiDickeMin), RessourceEnglisch(res::PlausiNutzhoehe),
+            RessourceEnglisch(res::PlausiNutzhoehe), RessourceEnglisch(res::PlausiNutzhoeheKlein),
+            RessourceEnglisch(res::PlausiDeckungOben), RessourceEnglisch(res::PlausiDeckungUnten),
+            RessourceEnglisch(res::PlausiDeckungSumme), RessourceEnglisch(res::PlausiWandDicke)}));
     EXPECT_EQ(EingabenPruefen(a).front(), "The thickness of the concrete slab is less than the "
                                           "minimum thickness of concrete for the smallest shear "
                                           "connector!");

@@ -383,7 +383,8 @@ TEST_F(Projektdatei, SaveFailingInTheMiddleOfTheWriteLeavesTheOldFile) {
         ::setrlimit(RLIMIT_FSIZE, &grenze);
         const TKDateiErgebnis e = modell->Speichern(datei_);
         const bool richtig =
-            !e.Ok && e.Meldungen == std::vector<std::string>{Ressource(res::DateiSpeichernFehler)};
+            !e.Ok &&
+            e.Meldungen == std::vector<std::string>{RessourceEnglisch(res::DateiSpeichernFehler)};
         ::_exit(richtig ? 0 : 1);
     }
     int status = 0;
@@ -400,7 +401,8 @@ TEST_F(Projektdatei, SaveFailingAtTheRenameLeavesNoTemporary) {
     auto modell = NeuesModell();
     const TKDateiErgebnis e = modell->Speichern(ordner_.Datei("im-weg.TRV"));
     EXPECT_FALSE(e.Ok);
-    EXPECT_EQ(e.Meldungen, (std::vector<std::string>{Ressource(res::DateiSpeichernFehler)}));
+    EXPECT_EQ(e.Meldungen,
+              (std::vector<std::string>{RessourceEnglisch(res::DateiSpeichernFehler)}));
     EXPECT_TRUE(fs::is_directory(ordner_.Pfad() / "im-weg.TRV" / "inhalt"));
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner_.Pfad()), fs::directory_iterator()), 1);
 }
@@ -409,7 +411,8 @@ TEST_F(Projektdatei, SaveIntoAMissingFolderReportsTheSaveError) {
     auto modell = NeuesModell();
     const TKDateiErgebnis e = modell->Speichern(ordner_.Datei("nicht/da.TRV"));
     EXPECT_FALSE(e.Ok);
-    EXPECT_EQ(e.Meldungen, (std::vector<std::string>{Ressource(res::DateiSpeichernFehler)}));
+    EXPECT_EQ(e.Meldungen,
+              (std::vector<std::string>{RessourceEnglisch(res::DateiSpeichernFehler)}));
     EXPECT_FALSE(e.Grund.empty());
 }
 
@@ -491,7 +494,8 @@ TEST_F(Projektdatei, TakingOverAPositionThatIsNotThere) {
     for (int index : {1, -1}) {
         const TKDateiErgebnis e = modell->PositionUebernehmen(datei_, index);
         EXPECT_FALSE(e.Ok);
-        EXPECT_EQ(e.Meldungen, (std::vector<std::string>{Ressource(res::DateiOeffnenFehler)}));
+        EXPECT_EQ(e.Meldungen,
+                  (std::vector<std::string>{RessourceEnglisch(res::DateiOeffnenFehler)}));
     }
     // The grown list keeps the new positions.
     EXPECT_EQ(modell->AnzAnwendung(), 3);
@@ -502,10 +506,11 @@ TEST_F(Projektdatei, TakingOverFromAForeignFileChangesNothing) {
     auto modell = NeuesModell();
     const TKDateiErgebnis e = modell->PositionUebernehmen(datei_, 0);
     EXPECT_FALSE(e.Ok);
-    EXPECT_EQ(e.Meldungen, (std::vector<std::string>{Ressource(res::DateiUngueltig)}));
+    EXPECT_EQ(e.Meldungen, (std::vector<std::string>{RessourceEnglisch(res::DateiUngueltig)}));
     EXPECT_EQ(modell->AnzAnwendung(), 1);
     const TKDateiErgebnis kaputt = modell->PositionUebernehmen(ordner_.Datei("fehlt.TRV"), 0);
-    EXPECT_EQ(kaputt.Meldungen, (std::vector<std::string>{Ressource(res::DateiOeffnenFehler)}));
+    EXPECT_EQ(kaputt.Meldungen,
+              (std::vector<std::string>{RessourceEnglisch(res::DateiOeffnenFehler)}));
     EXPECT_EQ(modell->AnzAnwendung(), 1);
 }
 
@@ -517,7 +522,7 @@ TEST_F(Projektdatei, FailedOpenEndsWithTheOpenMessage) {
     auto gelesen = NeuesModell();
     const TKDateiErgebnis e = gelesen->Oeffnen(datei_);
     EXPECT_FALSE(e.Ok);
-    EXPECT_EQ(e.Meldungen, (std::vector<std::string>{Ressource(res::DateiOeffnenFehler)}));
+    EXPECT_EQ(e.Meldungen, (std::vector<std::string>{RessourceEnglisch(res::DateiOeffnenFehler)}));
     EXPECT_NE(e.Grund.find("Position_1"), std::string::npos) << e.Grund;
 }
 

@@ -32,7 +32,7 @@ TEST(TextlistenTest, ZerlegenHaeltKapazitaetEin) {
 }
 
 TEST(TextlistenTest, AlleListenGeladen) {
-    const TKTextlisten t = TextlistenLaden();
+    const TKTextlisten t = TextlistenLaden(TKTexte());
     EXPECT_EQ(t.StatusKurz(),
               (Liste{"OK", "d < d min", "Vsd > VRd", "e < min e", "c < min c", "e < suit e",
                      "f > permissible", "e < reqd e", "c < reqd c", "dw < reqd dw"}));
@@ -58,7 +58,7 @@ TEST(TextlistenTest, AlleListenGeladen) {
 }
 
 TEST(TextlistenTest, StatusOhneText) {
-    const TKTextlisten t = TextlistenLaden();
+    const TKTextlisten t = TextlistenLaden(TKTexte());
     EXPECT_EQ(TKTextlisten::Text(t.StatusKurz(), 10), "");
     EXPECT_EQ(TKTextlisten::Text(t.StatusKurz(), -1), "");
     EXPECT_EQ(TKTextlisten::Text(t.StatusKurz(), 2), "Vsd > VRd");

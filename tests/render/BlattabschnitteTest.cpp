@@ -64,7 +64,7 @@ protected:
     }
 
     TKAnwendung anwendung_;
-    TKTextlisten texte_ = TextlistenLaden();
+    TKTextlisten texte_ = TextlistenLaden(TKTexte());
     Seitenmasse masse_;
     Aufzeichner geraet_;
     int ende_ = 0;

@@ -107,7 +107,7 @@ Kopfdaten Kopf(const TKAnwendung& a) {
     k.Heute = "09.12.2026";
     k.Position = a.Position();
     const TKErgebnisse& e = a.Ergebnisse();
-    const auto texte = TextlistenLaden().StatusLang();
+    const auto texte = TextlistenLaden(TKTexte()).StatusLang();
     for (auto code : e.DornErgebnis(e.AktDorn()).Fehler().Codes()) {
         k.Gruende.push_back(TKTextlisten::Text(texte, code));
     }
@@ -255,7 +255,7 @@ TEST_F(ErgebnisblattPdf, GruendeStehenImKopfJederSeite) {
     a.Ergebnisse().SetAktDorn(static_cast<std::uint8_t>(fehlerhaft));
     const QString pdf = Drucken(a);
     const QString grund = QString::fromStdString(
-        TKTextlisten::Text(TextlistenLaden().StatusLang(),
+        TKTextlisten::Text(TextlistenLaden(TKTexte()).StatusLang(),
                            a.Ergebnisse().DornErgebnis(fehlerhaft).Fehler().Meldung(0)));
     for (int seite = 1; seite <= 2; ++seite) {
         const QString text = test::PdfTextLesen(pdf, seite);

@@ -390,7 +390,8 @@ protected:
     void ZeichnungPruefen(const TKModell& modell, const TKAnwendung& a, const std::string& wo) {
         const std::string dxf = ordner_.filePath(Dateiname(wo, "dxf")).toStdString();
         std::string fehler;
-        ASSERT_TRUE(dxf::DxfBewehrungSpeichern(a, dxf, modell.Regional().Dezimaltrenner, fehler))
+        ASSERT_TRUE(dxf::DxfBewehrungSpeichern(a, dxf, modell.Regional().Dezimaltrenner, fehler,
+                                               modell.Texte()))
             << wo << " " << fehler;
         DxfPruefen(dxf, wo + " dxf", schrift_, zeichnung_, gekreuzt_, ausserhalb_);
     }
@@ -401,9 +402,9 @@ protected:
     }
 
     // The sheets, drawings and schedules of every example project; wo leads every finding.
-    void BeispielePruefen(const std::string& wo) {
+    void BeispielePruefen(const std::string& wo, const TKTexte& texte = {}) {
         for (const auto& datei : Beispiele()) {
-            TKModell modell(TKIniDatei(), TKRegional::Standard());
+            TKModell modell(TKIniDatei(), TKRegional::Standard(), texte);
             ASSERT_TRUE(modell.Oeffnen(datei.string()).Ok) << datei;
             const std::string name = wo + datei.filename().string();
             for (int nr = 1; nr <= modell.AnzAnwendung(); ++nr) {
@@ -474,14 +475,11 @@ TEST_F(Ueberlappung, NoTextsOverlapInAnyLanguage) {
         QTranslator modul;
         ASSERT_TRUE(modul.load(QStringLiteral(TRV_BUILD_DIR "/trv.") + QLatin1String(endung)))
             << endung;
-        // The core forgets the module before it goes, also when a check stops the test.
-        const std::unique_ptr<QTranslator, void (*)(QTranslator*)> vergessen(
-            &modul, [](QTranslator*) { SetzeSprachmodul({}); });
-        SetzeSprachmodul([&modul](const char* schluessel, const char* englisch) {
+        const TKTexte texte([&modul](const char* schluessel, const char* englisch) {
             const QString text = modul.translate("Ressource", englisch, schluessel);
             return text.isEmpty() ? std::string(englisch) : text.toStdString();
         });
-        BeispielePruefen(std::string(endung) + " ");
+        BeispielePruefen(std::string(endung) + " ", texte);
     }
     Berichten("result sheets", blatt_);
     Berichten("schedules", liste_);

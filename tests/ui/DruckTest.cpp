@@ -2,6 +2,7 @@
 #include "Testrueckfragen.h"
 #include "calculation/Katalog.h"
 #include "files/Ressourcen.h"
+#include "platform/Sprachmodule.h"
 #include "printing/Ergebnisblatt.h"
 #include "printing/Projektdruck.h"
 #include "printing/Seitenmasse.h"
@@ -173,7 +174,7 @@ TEST(DruckTest, DasGedruckteBlattTraegtSeinProjekt) {
     Projektbefehle befehle2{zustand, fragen2};
     EXPECT_FALSE(befehle2.ProjektLaden(fremd));
     EXPECT_TRUE(fragen2.Meldungen.join('\n').contains(
-        QString::fromStdString(Ressource(res::PdfOhneProjekt))))
+        QString::fromStdString(plattform::InstallierteTexte()(res::PdfOhneProjekt))))
         << fragen2.Meldungen.join('\n').toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "Panelhilfen.h"
 #include "files/Ressourcen.h"
+#include "platform/Sprachmodule.h"
 #include "ui/dialogs/beliebigeLast.h"
 #include "ui/main/Projektbefehle.h"
 
@@ -13,7 +14,8 @@
 namespace trv::test {
 namespace {
 
-const QString kKeineZahl = QString::fromStdString(Ressource(res::EingabeKeineZahl));
+const QString kKeineZahl =
+    QString::fromStdString(plattform::InstallierteTexte()(res::EingabeKeineZahl));
 const QString kZuKlein = QStringLiteral("Input value is smaller than allowed!");
 const QString kZuGross = QStringLiteral("Input value is greater than allowed!");
 

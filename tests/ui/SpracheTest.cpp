@@ -181,7 +181,7 @@ TEST(SpracheTest, JedesModulLiefertJedenRessourcentextDesKerns) {
         QTranslator modul;
         ASSERT_TRUE(modul.load(QStringLiteral(TRV_BUILD_DIR "/trv.") + QLatin1String(endung)));
         std::vector<std::string> fehlend;
-        SetzeSprachmodul([&](const char* schluessel, const char* englisch) {
+        const TKTexte texte([&](const char* schluessel, const char* englisch) {
             const QString text = modul.translate("Ressource", englisch, schluessel);
             if (text.isEmpty()) {
                 fehlend.emplace_back(schluessel);
@@ -189,15 +189,14 @@ TEST(SpracheTest, JedesModulLiefertJedenRessourcentextDesKerns) {
             return text.isEmpty() ? std::string(englisch) : text.toStdString();
         });
         for (int nr : RessourcenNummern()) {
-            Ressource(nr);
+            texte(nr);
         }
         // A schedule saved under this language stays active under every other.
-        EXPECT_NE(std::find(AktivTexte.begin(), AktivTexte.end(), Ressource(res::StatusAktiv)),
+        EXPECT_NE(std::find(AktivTexte.begin(), AktivTexte.end(), texte(res::StatusAktiv)),
                   AktivTexte.end())
             << endung;
         // The file format's identifiers are the same in every language.
-        EXPECT_EQ(Ressource(res::DateiProgrammName), RessourceEnglisch(res::DateiProgrammName));
-        SetzeSprachmodul({});
+        EXPECT_EQ(texte(res::DateiProgrammName), RessourceEnglisch(res::DateiProgrammName));
         EXPECT_TRUE(fehlend.empty()) << endung << ": " << fehlend.front();
     }
 }
@@ -319,7 +318,8 @@ TEST(SpracheTest, LaufendesHauptfensterWechseltAufDeutsch) {
             const std::string dxf = ordner.filePath(QStringLiteral("bewehrung.dxf")).toStdString();
             h->findChild<QAction*>(QStringLiteral("mnuNeuBerechnung"))->trigger();
             std::string fehler;
-            ASSERT_TRUE(dxf::DxfBewehrungSpeichern(h->Zustand().Anwendung(), dxf, '.', fehler))
+            ASSERT_TRUE(dxf::DxfBewehrungSpeichern(h->Zustand().Anwendung(), dxf, '.', fehler,
+                                                   h->Zustand().Modell().Texte()))
                 << fehler;
             QProcess ezdxf;
             ezdxf.start(
@@ -357,7 +357,7 @@ TEST(SpracheTest, LaufendesHauptfensterWechseltAufDeutsch) {
     // The module released: the built-in English texts return.
     QApplication::processEvents();
     EXPECT_TRUE(Menues(*h).contains(QStringLiteral("&File")));
-    EXPECT_EQ(Ressource(res::BlattEingabe), "Input");
+    EXPECT_EQ(plattform::InstallierteTexte()(res::BlattEingabe), "Input");
 }
 
 } // namespace

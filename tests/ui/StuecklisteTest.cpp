@@ -1,4 +1,5 @@
 #include "ui/dialogs/Stueckliste.h"
+#include "platform/Sprachmodule.h"
 
 #include "../render/PdfText.h"
 #include "Testrueckfragen.h"
@@ -70,7 +71,8 @@ TEST_F(Projekt, AufnehmenNurMitGueltigenErgebnissenUndJeAntwort) {
     fragen_.JaNeinAntworten = {false};
     EXPECT_TRUE(InStuecklisteAufnehmen(zustand_, fragen_, QStringLiteral(" 2 ")));
     ASSERT_EQ(fragen_.Fragen.size(), 1);
-    EXPECT_EQ(fragen_.Fragen[0].toStdString(), Ressource(res::StuecklisteUeberschreiben));
+    EXPECT_EQ(fragen_.Fragen[0].toStdString(),
+              plattform::InstallierteTexte()(res::StuecklisteUeberschreiben));
     ASSERT_EQ(Stueckliste().AnzEintraege(), 5);
     EXPECT_EQ(Stueckliste().GetEintrag(2), alt);
     const StuecklistenEintrag neu = Stueckliste().GetEintrag(5);
@@ -165,7 +167,8 @@ protected:
         ASSERT_EQ(kopie.size(), 4u);
         ASSERT_EQ(Feld(kopie[1], stk::AnzahlPos), "5");
         ASSERT_EQ(Feld(kopie[1], stk::Summe), "25");
-        ASSERT_EQ(Feld(kopie[0], stk::Status), Ressource(res::StatusNichtAktiv));
+        ASSERT_EQ(Feld(kopie[0], stk::Status),
+                  plattform::InstallierteTexte()(res::StatusNichtAktiv));
     }
     void GeaendertGespeichert() {
         const Eintraege& e = Stueckliste().Eintraege();
@@ -541,7 +544,7 @@ TEST_F(Fenster, ExportJeTypMitErsetzterEndung) {
     EXPECT_FALSE(StuecklisteExportSchreiben(ordner_.filePath(QStringLiteral("no/such/plan.txt")),
                                             StuecklistenExportTyp::Text, vorschau, {},
                                             zustand_.Modell(), fehler));
-    EXPECT_EQ(fehler, Ressource(res::StuecklisteExportFehler));
+    EXPECT_EQ(fehler, plattform::InstallierteTexte()(res::StuecklisteExportFehler));
     EXPECT_FALSE(StuecklisteExportSchreiben(ordner_.filePath(QStringLiteral("no/such/plan.bmp")),
                                             StuecklistenExportTyp::Bitmap, vorschau, {},
                                             zustand_.Modell(), fehler));
@@ -557,7 +560,7 @@ TEST_F(Fenster, SechzigEintraegeUeberMehrereSeitenGedruckt) {
         const std::string name = "Pos-" + std::string(i < 10 ? "0" : "") + std::to_string(i);
         StuecklistenEintrag e = NeuerEintrag(name, 4, i % 2 ? "TRV 22" : "ZEDE 35", i, 50.5, '.');
         if (i % 10 == 7) {
-            e[stk::Status] = Ressource(res::StatusNichtAktiv);
+            e[stk::Status] = plattform::InstallierteTexte()(res::StatusNichtAktiv);
         } else {
             erwartet << QString::fromStdString(name);
         }

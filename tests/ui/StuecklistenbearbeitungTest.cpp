@@ -1,5 +1,6 @@
 // The editing rules of the schedule window, without the window.
 #include "ui/main/Stuecklistenbearbeitung.h"
+#include "platform/Sprachmodule.h"
 
 #include "files/Ressourcen.h"
 #include "model/Modell.h"
@@ -62,9 +63,10 @@ TEST_F(Bearbeitung, HakenSchreibtDenStatusDerSprache) {
     EXPECT_TRUE(b_.Aktiv(0));
     EXPECT_TRUE(b_.AktivSetzen(0, false));
     EXPECT_FALSE(b_.Aktiv(0));
-    EXPECT_EQ(Feld(b_.Eintrag(0), stk::Status), Ressource(res::StatusNichtAktiv));
+    EXPECT_EQ(Feld(b_.Eintrag(0), stk::Status),
+              plattform::InstallierteTexte()(res::StatusNichtAktiv));
     EXPECT_TRUE(b_.AktivSetzen(0, true));
-    EXPECT_EQ(Feld(b_.Eintrag(0), stk::Status), Ressource(res::StatusAktiv));
+    EXPECT_EQ(Feld(b_.Eintrag(0), stk::Status), plattform::InstallierteTexte()(res::StatusAktiv));
     EXPECT_FALSE(b_.AktivSetzen(2, false));
     EXPECT_FALSE(b_.Aktiv(-1));
 

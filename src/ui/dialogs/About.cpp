@@ -1,6 +1,7 @@
 #include "ui/dialogs/About.h"
 
 #include "files/Ressourcen.h"
+#include "platform/Sprachmodule.h"
 #include "printing/Druckbilder.h"
 
 #include "Programmversion.h"
@@ -34,7 +35,7 @@ QPixmap Titelbild(qreal dpr) {
 
 // The maker's name and the first contact column (country, company, telephone, fax, mail).
 QStringList Kontaktzeilen() {
-    QStringList zeilen = QString::fromStdString(Ressource(res::KontaktSpalte1))
+    QStringList zeilen = QString::fromStdString(plattform::InstallierteTexte()(res::KontaktSpalte1))
                              .split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     return zeilen;
 }

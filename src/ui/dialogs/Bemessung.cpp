@@ -4,6 +4,7 @@
 #include "calculation/Katalog.h"
 #include "model/Textlisten.h"
 #include "model/Zahlen.h"
+#include "platform/Sprachmodule.h"
 #include "ui/main/Projektzustand.h"
 #include "ui/main/Rueckfragen.h"
 
@@ -131,7 +132,8 @@ bool TfrmBemessung::Uebernehmen() {
         CodeAusZahl<TStahlguete>(cboxStahlguete_->currentIndex()).value_or(TStahlguete::B500),
         zustand_.Dezimaltrenner());
     if (fehler != TEingabeFehler::Keiner) {
-        fragen_.Meldung(QString::fromStdString(EingabeMeldung(fehler)));
+        fragen_.Meldung(
+            QString::fromStdString(EingabeMeldung(fehler, plattform::InstallierteTexte())));
         editGammaMs_->setFocus();
         editGammaMs_->selectAll();
         return false;

@@ -3,6 +3,7 @@
 #include "files/Ressourcen.h"
 #include "model/Modell.h"
 #include "model/Zahlen.h"
+#include "platform/Sprachmodule.h"
 #include "printing/Ergebniszeile.h"
 #include "printing/Seitenmasse.h"
 #include "sketches/Texte.h"
@@ -93,8 +94,8 @@ QImage BewehrungsZwischenergebnis(const TKDornErgebnis& ergebnis, QSize groesse,
     const auto flaeche = [&](double mm2) { return zahl(RundeGerade(mm2) / 100); };
     const QString A = QStringLiteral("A");
     const QString cm2 = QStringLiteral("cm²");
-    const QString sxErf = QString::fromStdString(Ressource(res::IndexSxErf));
-    const QString syErf = QString::fromStdString(Ressource(res::IndexSyErf));
+    const QString sxErf = QString::fromStdString(plattform::InstallierteTexte()(res::IndexSxErf));
+    const QString syErf = QString::fromStdString(plattform::InstallierteTexte()(res::IndexSyErf));
 
     ErgebnisZeile(canvas, {}, flaeche(ergebnis.AsxIst()), dv, ds, y, x,
                   {A, QStringLiteral("sx"), {}}, cm2);

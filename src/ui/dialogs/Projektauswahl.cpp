@@ -40,7 +40,7 @@ void Projektauswahl::SetOrdner(const QString& ordner) {
 }
 
 std::vector<std::vector<std::string>> Projektauswahl::Positionen(const QString& datei) {
-    TKExplorer explorer;
+    TKExplorer explorer(befehle_.Zustand().Modell().Texte());
     TKDateiErgebnis ergebnis;
     {
         const Sanduhr sanduhr;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/Stueckliste.h"
 
 #include "files/Ressourcen.h"
+#include "platform/Sprachmodule.h"
 #include "printing/Ausgabedatei.h"
 #include "printing/Seitenrahmen.h"
 #include "printing/StuecklisteDruck.h"
@@ -446,9 +447,9 @@ void TfrmStueckliste::Drucken() {
     QString vorschlag;
     if (!zustand_.Dateiname().isEmpty()) {
         const QFileInfo projekt(zustand_.Dateiname());
-        vorschlag =
-            projekt.dir().filePath(projekt.completeBaseName() + QStringLiteral(" - ") +
-                                   Q(Ressource(res::StuecklisteTitel)) + QStringLiteral(".pdf"));
+        vorschlag = projekt.dir().filePath(
+            projekt.completeBaseName() + QStringLiteral(" - ") +
+            Q(plattform::InstallierteTexte()(res::StuecklisteTitel)) + QStringLiteral(".pdf"));
     }
     if (!druckerwahl_.DruckauftragVorbereiten(fragen_, vorschlag)) {
         return;

@@ -2,6 +2,7 @@
 
 #include "files/Ressourcen.h"
 #include "model/Modell.h"
+#include "platform/Sprachmodule.h"
 #include "printing/Ausgabedatei.h"
 #include "printing/Seitenmasse.h"
 #include "printing/Seitenrahmen.h"
@@ -69,7 +70,7 @@ bool StuecklisteExportSchreiben(const QString& datei, StuecklistenExportTyp typ,
     }
     const Kopfdaten kopf = KopfAusModell(modell, modell.AktuelleAnwendung(), false);
     const StuecklistenDruckdaten daten = DruckdatenAusModell(modell);
-    const std::string titel = Ressource(res::StuecklisteTitel);
+    const std::string titel = plattform::InstallierteTexte()(res::StuecklisteTitel);
     Seitenmasse masse = vorschauMasse;
     try {
         // A page that cannot be drawn throws before anything is written.

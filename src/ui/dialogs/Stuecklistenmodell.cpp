@@ -1,6 +1,7 @@
 #include "ui/dialogs/Stuecklistenmodell.h"
 
 #include "files/Ressourcen.h"
+#include "platform/Sprachmodule.h"
 #include "ui/main/Stuecklistenbearbeitung.h"
 
 namespace trv {
@@ -37,7 +38,8 @@ QVariant TStuecklistenModell::data(const QModelIndex& index, int rolle) const {
         // The check box alone says nothing to a screen reader or in a tool tip.
         case Qt::AccessibleTextRole:
         case Qt::ToolTipRole:
-            return Q(Ressource(aktiv ? res::StatusAktiv : res::StatusNichtAktiv));
+            return Q(
+                plattform::InstallierteTexte()(aktiv ? res::StatusAktiv : res::StatusNichtAktiv));
         default:
             return {};
         }

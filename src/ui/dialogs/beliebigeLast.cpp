@@ -2,6 +2,7 @@
 
 #include "model/Modell.h"
 #include "model/Zahlen.h"
+#include "platform/Sprachmodule.h"
 #include "sketches/Skizzen.h"
 #include "ui/hilfe/Hilfe.h"
 #include "ui/main/Eingabefeld.h"
@@ -286,7 +287,8 @@ void TfrmbeliebigeLast::RasterZeigen(int zeile) {
 bool TfrmbeliebigeLast::Uebernehmen(const TKProfilraster& neu, int zeile) {
     // The profile follows the list or stays as it was: never half rebuilt.
     if (!neu.ProfilAusRaster(zustand_.Anwendung().BelastungDesign(), Trenner())) {
-        fragen_.Meldung(Text(EingabeMeldung(TEingabeFehler::KeineZahl)));
+        fragen_.Meldung(
+            Text(EingabeMeldung(TEingabeFehler::KeineZahl, plattform::InstallierteTexte())));
         return false;
     }
     // The list shows the profile as it is stored: sorted by x, the numbers as the program
@@ -306,7 +308,7 @@ bool TfrmbeliebigeLast::PaarPruefen() {
         meditxKoordinate_->text().toStdString(), meditLastwert_->text().toStdString(),
         zustand_.Anwendung().Geometrie().Fugenlaenge(), Trenner());
     if (fehler != TEingabeFehler::Keiner) {
-        fragen_.Meldung(Text(EingabeMeldung(fehler)));
+        fragen_.Meldung(Text(EingabeMeldung(fehler, plattform::InstallierteTexte())));
         return false;
     }
     return true;
@@ -379,7 +381,7 @@ void TfrmbeliebigeLast::EintragVerlassen(TEingabefeld* feld) {
         return;
     }
     pruefungLaeuft_ = true;
-    fragen_.Meldung(Text(EingabeMeldung(fehler)));
+    fragen_.Meldung(Text(EingabeMeldung(fehler, plattform::InstallierteTexte())));
     feld->setFocus(Qt::OtherFocusReason);
     feld->selectAll();
     pruefungLaeuft_ = false;

@@ -25,7 +25,8 @@ bool DxfBewehrungErzeugen(TDxfModus modus, const QString& datei, const Projektzu
         // The model's regional settings, as trv-cli takes them: the same position gives the
         // same file from both.
         zeichnung = dxf::DxfBewehrungErzeugen(zustand.Anwendung(),
-                                              zustand.Modell().Regional().Dezimaltrenner, fehler);
+                                              zustand.Modell().Regional().Dezimaltrenner, fehler,
+                                              zustand.Modell().Texte());
     } catch (const std::exception& e) {
         fehler = e.what();
     }

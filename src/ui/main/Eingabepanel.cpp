@@ -2,6 +2,7 @@
 
 #include "calculation/Lastfaelle.h"
 #include "model/Textlisten.h"
+#include "platform/Sprachmodule.h"
 #include "ui/dialogs/beliebigeLast.h"
 #include "ui/main/Eingabefeld.h"
 #include "ui/main/EnterWeiter.h"
@@ -575,7 +576,7 @@ void TEingabepanel::FeldVerlassen(TEingabefeld* feld) {
     zustand_.SetEingabeOk(ok);
     if (!ok) {
         pruefungLaeuft_ = true;
-        fragen_.Meldung(Text(EingabeMeldung(fehler)));
+        fragen_.Meldung(Text(EingabeMeldung(fehler, plattform::InstallierteTexte())));
         feld->setFocus(Qt::OtherFocusReason);
         feld->selectAll();
         pruefungLaeuft_ = false;

@@ -337,7 +337,8 @@ void Projektbefehle::PositionWaehlen(int nr) {
 
 QStringList Projektbefehle::EingabenPruefen() {
     QStringList hinweise;
-    for (const std::string& text : trv::EingabenPruefen(zustand_.Anwendung())) {
+    for (const std::string& text :
+         trv::EingabenPruefen(zustand_.Anwendung(), zustand_.Modell().Texte())) {
         hinweise << AlsText(text);
     }
     zustand_.Modell().SetCalcFlag(hinweise.isEmpty());
@@ -355,7 +356,7 @@ bool Projektbefehle::PositionBerechnen(int nr, QStringList& hinweise) {
         return false;
     }
     TKAnwendung& anwendung = modell.Anwendung(nr);
-    for (const std::string& text : anwendung.BemessungStarten()) {
+    for (const std::string& text : anwendung.BemessungStarten(modell.Texte())) {
         hinweise << AlsText(text);
     }
     staende_.Berechnet(nr, anwendung);

@@ -2,6 +2,7 @@
 
 #include "files/Ressourcen.h"
 #include "platform/Dateinamen.h"
+#include "platform/Sprachmodule.h"
 
 #include <QCoreApplication>
 
@@ -9,19 +10,20 @@ namespace trv {
 
 Projektzustand::Projektzustand(TKIniDatei ini, TKRegional regional)
     : ini_(std::move(ini)), regional_(std::move(regional)),
-      modell_(std::make_unique<TKModell>(ini_, regional_)),
+      modell_(std::make_unique<TKModell>(ini_, regional_, plattform::InstallierteTexte())),
       farbe_(std::make_unique<TKFarbeinstellung>(ini_)),
-      verlauf_(std::make_unique<Aenderungsverlauf>(*this)), texte_(TextlistenLaden()) {}
+      verlauf_(std::make_unique<Aenderungsverlauf>(*this)),
+      texte_(TextlistenLaden(plattform::InstallierteTexte())) {}
 
 void Projektzustand::NeuesModell() {
     // The old project goes first: its positions write their load factors to the INI file,
     // which the new project's first position then reads.
     modell_.reset();
-    modell_ = std::make_unique<TKModell>(ini_, regional_);
+    modell_ = std::make_unique<TKModell>(ini_, regional_, plattform::InstallierteTexte());
 }
 
 std::unique_ptr<TKModell> Projektzustand::ModellAnlegen() const {
-    return std::make_unique<TKModell>(ini_, regional_);
+    return std::make_unique<TKModell>(ini_, regional_, plattform::InstallierteTexte());
 }
 
 void Projektzustand::ModellUebernehmen(std::unique_ptr<TKModell> modell) {
@@ -30,7 +32,7 @@ void Projektzustand::ModellUebernehmen(std::unique_ptr<TKModell> modell) {
 
 QString Projektzustand::DateinameAnzeige() const {
     if (dateiname_.isEmpty()) {
-        return QString::fromStdString(Ressource(res::Unbenannt));
+        return QString::fromStdString(texte_.Texte()(res::Unbenannt));
     }
     if (!plattform::NameDarstellbar(dateiname_)) {
         return QCoreApplication::translate(
@@ -41,7 +43,7 @@ QString Projektzustand::DateinameAnzeige() const {
 }
 
 void Projektzustand::TextlistenNeuLaden() {
-    texte_ = TextlistenLaden();
+    texte_ = TextlistenLaden(plattform::InstallierteTexte());
 }
 
 } // namespace trv

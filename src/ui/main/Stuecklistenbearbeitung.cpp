@@ -3,6 +3,7 @@
 #include "files/Ressourcen.h"
 #include "model/Modell.h"
 #include "model/Zahlen.h"
+#include "platform/Sprachmodule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,8 @@ bool Stuecklistenbearbeitung::AktivSetzen(int zeile, bool aktiv) {
     if (e.size() < stk::Felder) {
         e.resize(stk::Felder);
     }
-    e[stk::Status] = Ressource(aktiv ? res::StatusAktiv : res::StatusNichtAktiv);
+    e[stk::Status] =
+        plattform::InstallierteTexte()(aktiv ? res::StatusAktiv : res::StatusNichtAktiv);
     return kopie_.EintragErsetzen(std::move(e), zeile + 1);
 }
 
